@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Duskrift needs.
+# Does nothing when all of them are already present.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config make
+  clang libclang-rt-14-dev                  # libFuzzer and the sanitizer runtimes
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libgl1-mesa-dri libgl1-mesa-dev xvfb xauth
+  libogg-dev libvorbis-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  fonts-ipafont-gothic fonts-dejavu-core
+  libfluidsynth-dev timgm6mb-soundfont
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
