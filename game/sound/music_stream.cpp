@@ -1,0 +1,128 @@
+#include "game/sound/music_stream.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace dusk {
+
+namespace {
+
+// A damaged stream can report holes one after another; give up on the read after this many.
+constexpr int kMaxHolesPerRead = 64;
+// A loop region shorter than a fill is wrapped this many times at most; the rest of the fill
+// is silence, which bounds the seeks one fill can cost.
+constexpr int kMaxLoopsPerFill = 8;
+
+}  // namespace
+
+MusicStream::MusicStream()
+    : decoder_(std::make_unique<OggVorbis_File>()),
+      decoded_(kMusicMaxRequestBytes + kMusicReadBytes) {}
+
+MusicStream::~MusicStream() { Close(); }
+
+bool MusicStream::Open(const std::string& path) {
+  Close();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    std::fprintf(stderr, "Open Error : %s", path.c_str());
+    return false;
+  }
+  return OpenFile(file);
+}
+
+bool MusicStream::OpenFile(std::FILE* file) {
+  Close();
+  if (ov_open(file, decoder_.get(), nullptr, 0) < 0) {
+    std::fprintf(stderr, "Input does not appear to be an Ogg bitstream.\n");
+    std::fclose(file);
+    return false;
+  }
+  open_ = true;
+  const vorbis_info* info = ov_info(decoder_.get(), -1);
+  channels_ = info != nullptr ? info->channels : 0;
+  rate_ = info != nullptr ? info->rate : 0;
+  const double seconds = ov_time_total(decoder_.get(), -1);
+  const std::int64_t total = StreamTotal(channels_, rate_, seconds < 0 ? 0.0 : seconds);
+
+  // The tags of the first logical bitstream.
+  std::vector<std::string_view> comments;
+  if (const vorbis_comment* comment = ov_comment(decoder_.get(), 0)) {
+    for (int i = 0; i < comment->comments; ++i) {
+      if (comment->user_comments[i] == nullptr) continue;
+      comments.emplace_back(comment->user_comments[i],
+                            static_cast<std::size_t>(std::max(comment->comment_lengths[i], 0)));
+    }
+  }
+  tags_ = ReadLoopTags(comments);
+  loop_ = ComputeLoopPoints(total, tags_);
+  position_ = kStreamHeaderBytes;
+  carried_ = 0;
+  bitstream_ = 0;
+  return true;
+}
+
+void MusicStream::Close() {
+  if (open_) ov_clear(decoder_.get());  // also closes the file
+  open_ = false;
+  carried_ = 0;
+}
+
+int MusicStream::Decode(std::uint8_t* destination, int size, bool seek, std::int64_t frame) {
+  if (!open_) return 0;
+  if (seek) {
+    carried_ = 0;  // bytes decoded before the seek belong to another place
+    if (ov_pcm_seek(decoder_.get(), frame) != 0) return 0;
+  }
+  std::int64_t wanted = std::clamp(size, 0, kMusicMaxRequestBytes);
+  wanted = std::max<std::int64_t>(0, std::min(wanted, loop_.loopEnd - position_));
+  if (wanted == 0) return 0;
+
+  int holes = 0;
+  long got = 0;
+  do {
+    const int room = std::min(kMusicReadBytes, static_cast<int>(decoded_.size()) - carried_);
+    if (room <= 0) break;
+    got = ov_read(decoder_.get(), reinterpret_cast<char*>(decoded_.data() + carried_), room,
+                  0 /* little-endian */, 2 /* 16-bit */, 1 /* signed */, &bitstream_);
+    if (got == OV_HOLE && ++holes <= kMaxHolesPerRead) {
+      got = 1;  // a gap in the data: read on
+      continue;
+    }
+    if (got < 0) break;  // damaged beyond reading: treat as the end
+    carried_ += static_cast<int>(got);
+  } while (got > 0 && carried_ < wanted);
+
+  // Deliver what is there; when the decoder ended early that is less than asked, and the
+  // caller loops.
+  const int delivered = static_cast<int>(std::min<std::int64_t>(wanted, carried_));
+  std::memcpy(destination, decoded_.data(), static_cast<std::size_t>(delivered));
+  carried_ -= delivered;
+  std::memmove(decoded_.data(), decoded_.data() + delivered, static_cast<std::size_t>(carried_));
+  position_ += delivered;
+  return delivered;
+}
+
+void MusicStream::Fill(std::uint8_t* destination, int size) {
+  int filled = 0;
+  int loops = 0;
+  while (filled < size) {
+    const int chunk = std::min(size - filled, kMusicMaxRequestBytes);
+    int got = Decode(destination + filled, chunk, false, 0);
+    while (got < chunk && loops < kMaxLoopsPerFill) {
+      ++loops;
+      position_ = loop_.loopStartPosition;
+      const int more = Decode(destination + filled + got, chunk - got, true, loop_.loopStartFrame);
+      if (more == 0) break;
+      got += more;
+    }
+    filled += got;
+    if (got < chunk) break;
+  }
+  std::memset(destination + filled, 0, static_cast<std::size_t>(size - filled));
+}
+
+}  // namespace dusk
