@@ -1,0 +1,94 @@
+#include "tools/pack/archive_writer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "shared/archive/archive_names.h"
+#include "shared/archive/big_endian.h"
+#include "shared/archive/decoders.h"
+#include "shared/text/shift_jis.h"
+#include "tools/pack/encoders.h"
+#include "tools/pack/file_bytes.h"
+
+namespace dusk {
+namespace {
+
+// One index record: length byte, name and NUL, start, end, one spare byte (written as 0).
+void AppendIndexRecord(std::vector<uint8_t>& index, const std::string& shiftJisName,
+                       uint32_t start, uint32_t end) {
+  index.push_back(static_cast<uint8_t>(shiftJisName.size() + 10));
+  index.insert(index.end(), shiftJisName.begin(), shiftJisName.end());
+  index.push_back(0);
+  AppendBigEndian32(index, start);
+  AppendBigEndian32(index, end);
+  index.push_back(0);
+}
+
+std::string CheckName(const std::string& name, std::optional<std::string>& shiftJis) {
+  if (!IsAcceptableRequestName(name)) return "\"" + name + "\" cannot be looked up by that name";
+  std::string lowered = LowerAsciiLetters(name);
+  if (StripPackedSuffix(lowered) != lowered) {
+    return "\"" + name + "\" ends in a format suffix and could not be looked up";
+  }
+  shiftJis = Utf8ToShiftJis(name);
+  if (!shiftJis) return "\"" + name + "\" has no Shift-JIS form";
+  if (shiftJis->size() + 4 > kMaxEntryNameBytes) return "\"" + name + "\" is too long";
+  return {};
+}
+
+// The packed bytes must unpack to the original: a last check before they are stored.
+bool UnpacksTo(const PackedChoice& packed, std::span<const uint8_t> original,
+               DecoderBuffers& buffers) {
+  MemoryInput in(packed.bytes);
+  MemoryOutput out;
+  return DecodePackedStream(packed.format, in, out, buffers) &&
+         std::equal(out.bytes.begin(), out.bytes.end(), original.begin(), original.end());
+}
+
+}  // namespace
+
+std::string PackFolder(const std::string& sourceFolder, const std::string& outBase) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(sourceFolder, error);
+  if (error) return "cannot read folder " + sourceFolder;
+  std::vector<std::string> names;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (size_t i = 1; i < names.size(); ++i) {
+    if (Utf8NamesEqualIgnoringCase(names[i - 1], names[i])) {
+      return "\"" + names[i - 1] + "\" and \"" + names[i] + "\" differ only in letter case";
+    }
+  }
+
+  auto buffers = std::make_unique<DecoderBuffers>();
+  std::vector<uint8_t> index;
+  std::vector<uint8_t> data;
+  std::vector<uint8_t> original;
+  for (const std::string& name : names) {
+    std::optional<std::string> shiftJisName;
+    if (std::string problem = CheckName(name, shiftJisName); !problem.empty()) return problem;
+    std::string path = sourceFolder + "/" + name;
+    if (!ReadFileBytes(path, original)) return "cannot read " + path;
+    PackedChoice packed = EncodeSmallest(original);
+    if (!UnpacksTo(packed, original, *buffers)) return "packing " + path + " failed its check";
+    if (data.size() + packed.bytes.size() > std::numeric_limits<uint32_t>::max()) {
+      return "the archive would exceed 4 GiB";
+    }
+    uint32_t start = static_cast<uint32_t>(data.size());
+    data.insert(data.end(), packed.bytes.begin(), packed.bytes.end());
+    AppendIndexRecord(index, *shiftJisName + std::string(PackedSuffix(packed.format)), start,
+                      static_cast<uint32_t>(data.size()));
+  }
+  if (!WriteFileBytes(outBase + ".afd", data)) return "cannot write " + outBase + ".afd";
+  if (!WriteFileBytes(outBase + ".afl", index)) return "cannot write " + outBase + ".afl";
+  return {};
+}
+
+}  // namespace dusk
