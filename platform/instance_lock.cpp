@@ -20,16 +20,18 @@ std::string InstanceLock::LockFilePath() {
   return (tmp / ("dr_lumenmutex-" + std::to_string(getuid()))).string();
 }
 
-bool InstanceLock::Acquire() {
-  if (held()) return true;
+InstanceLock::Status InstanceLock::TryAcquire() {
+  if (held()) return Status::kAcquired;
   int fd = open(LockFilePath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) return Status::kUnavailable;
+  // flock belongs to the open file description, so even a second open in this same process
+  // is refused while the first holds it.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
-    return false;
+    return Status::kHeldByOther;
   }
   fd_ = fd;
-  return true;
+  return Status::kAcquired;
 }
 
 void InstanceLock::Release() {

@@ -15,8 +15,13 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Takes the lock; false when another process holds it or the file cannot be opened.
-  bool Acquire();
+  enum class Status { kAcquired, kHeldByOther, kUnavailable };
+
+  // Takes the lock. kHeldByOther: the game or the configuration program already runs;
+  // kUnavailable: the lock file cannot be opened at all.
+  Status TryAcquire();
+  // The same, as a flag: true only when the lock is now held.
+  bool Acquire() { return TryAcquire() == Status::kAcquired; }
   // Gives the lock back (also done by the destructor).
   void Release();
   bool held() const { return fd_ >= 0; }

@@ -1,0 +1,121 @@
+#include "setup/basic_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "setup/cpu_support.h"
+#include "setup/page_controls.h"
+#include "setup/records_texts.h"
+
+namespace dusk {
+
+BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
+  device_ = MakeChoiceList(this, {"HAL(ハードウェア描画)", "REF(ソフトウェア描画)"});
+  SetPageTooltip(device_, "描画する方法を選択します\n通常HALを選択してください");
+  screen_ = MakeChoiceList(this, {"Windowモード", "FullScreenモード"});
+  SetPageTooltip(screen_,
+                 "画面モードを選択します\n1024x768で作られていますので、それ以下(1024x768含む)の解像度の時は\n"
+                 "Windowモードを選択してもフルスクリーンとなります。\n"
+                 "画面解像度(おまけ)でそれ以下を選んだ時のみWindowモードで動作します。");
+  stars_ = MakeChoiceList(this, {"多い", "普通", "少ない", "無し"});
+  SetPageTooltip(stars_,
+                 "ゲーム中及びタイトル時の星の数を指定します\n"
+                 "ゲーム環境によって重いと感じたときは少なくしてください。");
+  trueColor_ = new QCheckBox("フルスクリーン時32bitモードにする", this);
+  SetPageTooltip(trueColor_,
+                 "フルスクリーン時に32bit(TrueColor)を使用する時にチェックします。\n"
+                 "ハードウェアによって対応していない場合は起動時に画面作成失敗して終了する可能性があります。");
+  resolution_ = MakeChoiceList(this, {"1024x768(標準)", "800x600(少し見にくい)",
+                                      "640x480(ほとんど分からない)", "320x240(玉砕)"});
+  SetPageTooltip(resolution_,
+                 "ゲーム解像度を選択します\n"
+                 "1024x768でゲーム作成を行っているためそれ未満の解像度の場合テクスチャがぼやけ、\n"
+                 "環境によっては全く見えなくなりますので注意してください。");
+  difficulty_ = new QComboBox(this);
+  SetPageTooltip(difficulty_, "難易度を選択します");
+  language_ = MakeChoiceList(this, {"日本語", "英語"});
+  SetPageTooltip(language_, "タイトルメニュー時に表示する言語を選択します");
+
+  sse_ = new QCheckBox("SSEを使う", this);
+  SetPageTooltip(sse_, "ルート計算及びキャスト処理にSSEを使用します。");
+  amd3DNow_ = new QCheckBox("3D Now!!を使う", this);
+  SetPageTooltip(amd3DNow_, "ルート計算及びキャスト処理に3D Now!!を使用します。");
+  // A box the processor cannot use stays visible with its stored value, but cannot change.
+  CpuSupport cpu = QueryCpuSupport();
+  sse_->setEnabled(cpu.sse);
+  amd3DNow_->setEnabled(cpu.amd3DNow);
+
+  autoSaveReplay_ = new QCheckBox("各ステージの最速クリア時にリプレイデータを自動保存する", this);
+  SetPageTooltip(autoSaveReplay_, "最速タイムの時、自動的にリプレイを保存するときにチェックします。");
+
+  auto* form = new QFormLayout;
+  form->addRow("DirectXデバイス", device_);
+  form->addRow(new QLabel("※グラフィックボードよっては動かない事があります", this));
+  form->addRow("画面", screen_);
+  form->addRow(new QLabel("※常にフルスクリーン時は60Hzです", this));
+  form->addRow("背景の星の数", stars_);
+  form->addRow(trueColor_);
+  form->addRow("画面解像度(おまけ)", resolution_);
+  form->addRow("難易度", difficulty_);
+  form->addRow("メニュー表示", language_);
+
+  auto* cpuGroup = new QGroupBox("計算及びキャスト最適化", this);
+  auto* cpuLayout = new QVBoxLayout(cpuGroup);
+  cpuLayout->addWidget(sse_);
+  cpuLayout->addWidget(amd3DNow_);
+  cpuLayout->addWidget(new QLabel("※両方使用可能な場合は3D Now!!が優先されます", cpuGroup));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(cpuGroup);
+  layout->addWidget(autoSaveReplay_);
+  layout->addStretch();
+}
+
+void BasicPage::ShowRecords(const RecordsFile& records) {
+  difficulty_->clear();
+  for (const std::string& entry : DifficultyEntries(records.difficultiesOpen))
+    difficulty_->addItem(QString::fromStdString(entry));
+  ShowChoice(device_, records.renderDevice);
+  ShowChoice(screen_, records.fullScreen);
+  ShowChoice(stars_, records.starLevel);
+  ShowFlag(trueColor_, records.trueColor);
+  ShowChoice(resolution_, records.screenSize);
+  ShowChoice(difficulty_, records.difficulty);
+  ShowChoice(language_, records.menuLanguage);
+  ShowFlag(sse_, records.useSse);
+  ShowFlag(amd3DNow_, records.use3DNow);
+  ShowFlag(autoSaveReplay_, records.autoSaveBestReplay);
+}
+
+void BasicPage::TakeDisplayChoices(RecordsFile& records) const {
+  records.renderDevice = TakeChoice(device_);
+  records.fullScreen = TakeChoice(screen_);
+  records.starLevel = TakeChoice(stars_);
+  records.screenSize = TakeChoice(resolution_);
+}
+
+void BasicPage::TakeSettings(RecordsFile& records) const {
+  TakeDisplayChoices(records);
+  records.trueColor = TakeFlag(trueColor_);
+  records.difficulty = TakeChoice(difficulty_);
+  records.menuLanguage = TakeChoice(language_);
+  records.useSse = TakeFlag(sse_);
+  records.use3DNow = TakeFlag(amd3DNow_);
+  records.autoSaveBestReplay = TakeFlag(autoSaveReplay_);
+}
+
+void BasicPage::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit pageOkRequested();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace dusk

@@ -1,0 +1,90 @@
+#include "setup/setup_dialog.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "setup/app_icon.h"
+#include "setup/basic_page.h"
+#include "setup/page_controls.h"
+#include "setup/score_page.h"
+#include "setup/sound_page.h"
+#include "setup/stage_time_page.h"
+#include "setup/version_page.h"
+#include "shared/records/records_io.h"
+
+namespace dusk {
+
+SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Duskrift 設定");
+  setWindowIcon(AppIcon());
+
+  tabs_ = new QTabWidget(this);
+  basic_ = new BasicPage;
+  sound_ = new SoundPage;
+  score_ = new ScorePage;
+  stageTimes_ = new StageTimePage;
+  tabs_->addTab(new VersionPage, "Version情報");
+  tabs_->addTab(basic_, "基本/画面設定");
+  tabs_->addTab(sound_, "音/効果音/入力設定");
+  tabs_->addTab(score_, "スコア情報");
+  tabs_->addTab(stageTimes_, "ステージタイム情報");
+  tabs_->setCurrentIndex(kBasicTab);
+
+  ok_ = new QPushButton("設定終了", this);
+  SetPageTooltip(ok_, "設定をして設定を終了します。");
+  ok_->setDefault(true);
+  cancel_ = new QPushButton("設定せず終了", this);
+  SetPageTooltip(cancel_, "設定をせず設定を終了します。");
+  connect(ok_, &QPushButton::clicked, this, &SetupDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &SetupDialog::reject);
+  connect(basic_, &BasicPage::pageOkRequested, this, &SetupDialog::WriteDisplayChoices);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addLayout(buttons);
+
+  ReadRecords(records_);
+  basic_->ShowRecords(records_);
+  sound_->ShowRecords(records_);
+  score_->ShowRecords(records_);
+  stageTimes_->ShowRecords(records_);
+}
+
+void SetupDialog::accept() {
+  // Ranking, best times and the unlock fields go back exactly as they were read.
+  basic_->TakeSettings(records_);
+  sound_->TakeSettings(records_);
+  WriteRecords(records_);
+  QDialog::accept();
+}
+
+// The basic page's own OK: only its display choices are taken, everything else is written
+// as it was read, and the page is done.
+void SetupDialog::WriteDisplayChoices() {
+  basic_->TakeDisplayChoices(records_);
+  WriteRecords(records_);
+  basic_->hide();
+}
+
+void SetupDialog::ShowAboutBox() {
+  AboutBox about(this);
+  about.exec();
+}
+
+// Window managers on Linux offer no way to add to a window's system menu, so the about item
+// lives in the dialog's context menu.
+void SetupDialog::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction("dusksetup のﾊﾞｰｼﾞｮﾝ情報(&A)...", this, &SetupDialog::ShowAboutBox);
+  menu.exec(event->globalPos());
+}
+
+}  // namespace dusk

@@ -1,0 +1,157 @@
+#include "setup/sound_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "setup/page_controls.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kMaxVolume = 8;
+constexpr int kReadoutRefreshMs = 100;
+constexpr int kJoypadButtonCount = 16;
+constexpr std::array<const char*, 4> kJobLabels = {"加速/ｷｬﾝｾﾙ", "攻撃/決定", "武器選択",
+                                                   "ﾒﾆｭｰ/ｷｬﾝｾﾙ"};
+
+QSlider* MakeVolumeSlider(QWidget* parent) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  slider->setRange(0, kMaxVolume);
+  slider->setValue(kMaxVolume);
+  slider->setTickPosition(QSlider::TicksBelow);
+  slider->setPageStep(1);
+  return slider;
+}
+
+QLineEdit* MakeReadout(QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setReadOnly(true);
+  edit->setMaximumWidth(32);
+  return edit;
+}
+
+QStringList JoypadButtonNames() {
+  QStringList names;
+  for (int i = 1; i <= kJoypadButtonCount; ++i) names << QString("ボタン%1").arg(i);
+  return names;
+}
+
+QStringList MouseButtonNames() {
+  return {"左クリック",      "右クリック",      "中クリック",      "4ボタンクリック",
+          "5ボタンクリック", "6ボタンクリック", "7ボタンクリック", "ホイール"};
+}
+
+QGroupBox* MakeButtonGroup(QWidget* parent, const char* title, const QStringList& entries,
+                           std::array<QComboBox*, 4>& lists) {
+  auto* group = new QGroupBox(title, parent);
+  auto* form = new QFormLayout(group);
+  for (int job = 0; job < 4; ++job) {
+    lists[job] = MakeChoiceList(group, entries);
+    form->addRow(kJobLabels[job], lists[job]);
+  }
+  return group;
+}
+
+}  // namespace
+
+SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
+  musicVolume_ = MakeVolumeSlider(this);
+  SetPageTooltip(musicVolume_, "BGM音量を設定します。");
+  musicReadout_ = MakeReadout(this);
+  musicMute_ = new QCheckBox("ミュート", this);
+  SetPageTooltip(musicMute_, "背景音楽(BGM)を演奏しないときにチェックします。");
+  effectVolume_ = MakeVolumeSlider(this);
+  SetPageTooltip(effectVolume_, "効果音音量を設定します。");
+  effectReadout_ = MakeReadout(this);
+  effectMute_ = new QCheckBox("ミュート", this);
+  SetPageTooltip(effectMute_, "効果音を演奏しないときにチェックします。");
+  bufferMode_ = MakeChoiceList(this, {"自動判別", "ハードウェアバッファ強制", "ソフトウェアバッファ強制"});
+  SetPageTooltip(bufferMode_,
+                 "サウンドバッファをどう扱うかを指定します\nハードウェアバッファに対応していない\n"
+                 "サウンドカードでハードウェアバッファを\n指定すると強制終了する可能性がありますので\n"
+                 "注意してください");
+  useJoypad_ = new QCheckBox("ジョイパッドを使う", this);
+  SetPageTooltip(useJoypad_, "ジョイパッドを使用するときにチェックします。");
+
+  auto* volumes = new QGridLayout;
+  volumes->addWidget(new QLabel("BGM音量", this), 0, 0);
+  volumes->addWidget(musicVolume_, 0, 1);
+  volumes->addWidget(musicReadout_, 0, 2);
+  volumes->addWidget(musicMute_, 0, 3);
+  volumes->addWidget(new QLabel("効果音音量", this), 1, 0);
+  volumes->addWidget(effectVolume_, 1, 1);
+  volumes->addWidget(effectReadout_, 1, 2);
+  volumes->addWidget(effectMute_, 1, 3);
+
+  auto* buffer = new QFormLayout;
+  buffer->addRow("サウンドバッファの位置づけ", bufferMode_);
+
+  auto* groups = new QHBoxLayout;
+  auto* padColumn = new QVBoxLayout;
+  padColumn->addWidget(useJoypad_);
+  padColumn->addWidget(MakeButtonGroup(this, "ジョイパッド設定", JoypadButtonNames(), padButtons_));
+  groups->addLayout(padColumn);
+  groups->addWidget(MakeButtonGroup(this, "マウス設定", MouseButtonNames(), mouseButtons_));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(volumes);
+  layout->addLayout(buffer);
+  layout->addLayout(groups);
+  layout->addStretch();
+
+  // The read-outs follow their sliders on a timer, as the slider position is all they show.
+  readoutTimer_ = new QTimer(this);
+  connect(readoutTimer_, &QTimer::timeout, this, &SoundPage::RefreshReadouts);
+  readoutTimer_->start(kReadoutRefreshMs);
+  RefreshReadouts();
+}
+
+void SoundPage::RefreshReadouts() {
+  musicReadout_->setText(QString::number(musicVolume_->value()));
+  effectReadout_->setText(QString::number(effectVolume_->value()));
+}
+
+void SoundPage::ShowRecords(const RecordsFile& records) {
+  musicVolume_->setValue(records.musicVolume);
+  ShowFlag(musicMute_, records.musicOn == 0);
+  effectVolume_->setValue(records.effectVolume);
+  ShowFlag(effectMute_, records.effectsOn == 0);
+  ShowChoice(bufferMode_, records.soundBufferMode);
+  ShowFlag(useJoypad_, records.useJoypad);
+  const std::int32_t pad[4] = {records.padAccelButton, records.padAttackButton,
+                               records.padWeaponButton, records.padMenuButton};
+  const std::int32_t mouse[4] = {records.mouseAccelButton, records.mouseAttackButton,
+                                 records.mouseWeaponButton, records.mouseMenuButton};
+  for (int job = 0; job < 4; ++job) {
+    ShowChoice(padButtons_[job], pad[job]);
+    ShowChoice(mouseButtons_[job], mouse[job]);
+  }
+}
+
+void SoundPage::TakeSettings(RecordsFile& records) const {
+  records.musicVolume = musicVolume_->value();
+  records.musicOn = musicMute_->isChecked() ? 0 : 1;
+  records.effectVolume = effectVolume_->value();
+  records.effectsOn = effectMute_->isChecked() ? 0 : 1;
+  records.soundBufferMode = TakeChoice(bufferMode_);
+  records.useJoypad = TakeFlag(useJoypad_);
+  records.padAccelButton = TakeChoice(padButtons_[0]);
+  records.padAttackButton = TakeChoice(padButtons_[1]);
+  records.padWeaponButton = TakeChoice(padButtons_[2]);
+  records.padMenuButton = TakeChoice(padButtons_[3]);
+  records.mouseAccelButton = TakeChoice(mouseButtons_[0]);
+  records.mouseAttackButton = TakeChoice(mouseButtons_[1]);
+  records.mouseWeaponButton = TakeChoice(mouseButtons_[2]);
+  records.mouseMenuButton = TakeChoice(mouseButtons_[3]);
+}
+
+}  // namespace dusk

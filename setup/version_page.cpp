@@ -1,0 +1,59 @@
+#include "setup/version_page.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "setup/app_icon.h"
+
+namespace dusk {
+namespace {
+
+QLabel* IconLabel(QWidget* parent, int size) {
+  auto* label = new QLabel(parent);
+  label->setPixmap(AppIconPixmap(size));
+  return label;
+}
+
+}  // namespace
+
+VersionPage::VersionPage(QWidget* parent) : QWidget(parent) {
+  auto* title = new QLabel("Duskrift 設定プログラム", this);
+  QFont big = title->font();
+  big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setBold(true);
+  title->setFont(big);
+  auto* credits = new QLabel(
+      "ゲーム・プログラム・グラフィック・サウンド：Duskrift 開発チーム\n"
+      "Game, programming, graphics and sound: the Duskrift team\n\n"
+      "この設定プログラムはゲームを終了してから使用してください。",
+      this);
+
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(IconLabel(this, 64));
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(title);
+  texts->addWidget(new QLabel("Version 0.3", this));
+  heading->addLayout(texts);
+  heading->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(heading);
+  layout->addWidget(credits);
+  layout->addStretch();
+}
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("dusksetupのﾊﾞｰｼﾞｮﾝ情報");
+  auto* row = new QHBoxLayout;
+  row->addWidget(IconLabel(this, 32));
+  row->addWidget(new QLabel("dusksetup Version 0.3", this));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addWidget(buttons);
+}
+
+}  // namespace dusk

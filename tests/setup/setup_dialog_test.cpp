@@ -1,0 +1,234 @@
+// The configuration dialog as a user drives it: what it shows for a records file, and exactly
+// what "設定終了", "設定せず終了" and the basic page's own OK write.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+
+#include "platform/instance_lock.h"
+#include "setup/basic_page.h"
+#include "setup/score_page.h"
+#include "setup/setup_dialog.h"
+#include "setup/setup_program.h"
+#include "setup/sound_page.h"
+#include "setup/stage_time_page.h"
+#include "shared/records/records_io.h"
+
+namespace dusk {
+namespace {
+
+QByteArray Bytes(const RecordsFile& records) {
+  return QByteArray(reinterpret_cast<const char*>(&records), sizeof records);
+}
+
+QByteArray ReadCommonDat() {
+  QFile file(kRecordsFileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteCommonDat(const QByteArray& bytes) {
+  QFile file(kRecordsFileName);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+// A records block unlike the defaults in the parts the dialog must pass through untouched.
+RecordsFile PlayedRecords() {
+  RecordsFile records = DefaultRecords();
+  records.ranking[0] = {987654, 4};
+  std::memcpy(records.rankingNames[0].data(), "abc123", 6);
+  records.missionsOpen = 17;
+  records.difficultiesOpen = 4;
+  records.difficulty = 4;
+  records.bestTimes[0][0] = 216000;
+  records.bestTimes[25][4] = 59;
+  records.starLevel = 2;
+  return records;
+}
+
+}  // namespace
+
+class SetupDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+  }
+  void cleanup() { dir_.reset(); }
+
+  void showsDefaultsWithoutRecordsFile() {
+    SetupDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Duskrift 設定"));
+    QCOMPARE(dialog.tabs()->currentIndex(), int(kBasicTab));
+    QCOMPARE(dialog.tabs()->tabText(kBasicTab), QString("基本/画面設定"));
+    BasicPage* basic = dialog.basicPage();
+    QCOMPARE(basic->deviceList()->currentIndex(), 0);
+    QCOMPARE(basic->starList()->currentText(), QString("普通"));
+    QCOMPARE(basic->difficultyList()->currentText(), QString("普通(NORMAL)"));
+    QCOMPARE(basic->languageList()->currentText(), QString("日本語"));
+    SoundPage* sound = dialog.soundPage();
+    QCOMPARE(sound->musicSlider()->value(), 8);
+    QVERIFY(!sound->musicMuteBox()->isChecked());
+    QCOMPARE(sound->mouseList(0)->currentText(), QString("右クリック"));
+    QCOMPARE(sound->mouseList(2)->currentText(), QString("ホイール"));
+    QVERIFY(!QFile::exists(kRecordsFileName));  // opening writes nothing
+  }
+
+  void okWritesDefaultsByteForByteWhenThereWasNoFile() {
+    SetupDialog dialog;
+    dialog.okButton()->click();
+    QCOMPARE(ReadCommonDat(), Bytes(DefaultRecords()));
+  }
+
+  void okWritesChangedSettingsAndPassesRecordsThrough() {
+    RecordsFile stored = PlayedRecords();
+    WriteCommonDat(Bytes(stored));
+    SetupDialog dialog;
+    dialog.basicPage()->starList()->setCurrentIndex(3);
+    dialog.soundPage()->musicMuteBox()->setChecked(true);
+    dialog.soundPage()->musicSlider()->setValue(3);
+    dialog.soundPage()->mouseList(1)->setCurrentIndex(4);
+    dialog.okButton()->click();
+
+    RecordsFile expected = stored;
+    expected.starLevel = 3;
+    expected.musicOn = 0;
+    expected.musicVolume = 3;
+    expected.mouseAttackButton = 4;
+    QCOMPARE(ReadCommonDat(), Bytes(expected));
+  }
+
+  void cancelLeavesTheFileAsItWas() {
+    QByteArray shortFile(100, '\x07');  // a short, odd file must survive untouched
+    WriteCommonDat(shortFile);
+    {
+      SetupDialog dialog;
+      dialog.basicPage()->starList()->setCurrentIndex(0);
+      dialog.cancelButton()->click();
+    }
+    QCOMPARE(ReadCommonDat(), shortFile);
+
+    QVERIFY(QFile::remove(kRecordsFileName));
+    SetupDialog dialog;
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!QFile::exists(kRecordsFileName));
+  }
+
+  void unlockedDifficultiesDecideEntriesAndColumns_data() {
+    QTest::addColumn<int>("difficultiesOpen");
+    QTest::addColumn<QString>("lastEntry");
+    QTest::addColumn<int>("timeColumns");
+    QTest::addColumn<QString>("lastColumn");
+    QTest::newRow("hard") << 2 << "難しい(HARD)" << 4 << "Hard";
+    QTest::newRow("nightmare") << 3 << "悪夢(NIGHTMARE)" << 5 << "Nightmare";
+    QTest::newRow("inferno") << 4 << "地獄(INFERNO)" << 6 << "Inferno";
+  }
+  void unlockedDifficultiesDecideEntriesAndColumns() {
+    QFETCH(int, difficultiesOpen);
+    QFETCH(QString, lastEntry);
+    QFETCH(int, timeColumns);
+    QFETCH(QString, lastColumn);
+    RecordsFile records = DefaultRecords();
+    records.difficultiesOpen = difficultiesOpen;
+    WriteCommonDat(Bytes(records));
+    SetupDialog dialog;
+    QComboBox* difficulty = dialog.basicPage()->difficultyList();
+    QCOMPARE(difficulty->count(), difficultiesOpen + 1);
+    QCOMPARE(difficulty->itemText(difficulty->count() - 1), lastEntry);
+    QTableWidget* times = dialog.stageTimePage()->timeList();
+    QCOMPARE(times->columnCount(), timeColumns);
+    QCOMPARE(times->horizontalHeaderItem(timeColumns - 1)->text(), lastColumn);
+    QCOMPARE(times->rowCount(), 26);
+    QCOMPARE(times->columnWidth(0), 58);
+    QCOMPARE(times->columnWidth(1), 68);
+  }
+
+  void outOfRangeChoicesShowNoSelectionAndStoreMinusOne() {
+    RecordsFile records = DefaultRecords();
+    records.difficulty = 3;  // nightmare stored, but only hard is open
+    records.screenSize = 9;
+    records.mouseMenuButton = -5;
+    WriteCommonDat(Bytes(records));
+    SetupDialog dialog;
+    QCOMPARE(dialog.basicPage()->difficultyList()->currentIndex(), -1);
+    QCOMPARE(dialog.basicPage()->resolutionList()->currentIndex(), -1);
+    dialog.okButton()->click();
+    RecordsFile written;
+    QVERIFY(ReadRecords(written));
+    QCOMPARE(written.difficulty, -1);
+    QCOMPARE(written.screenSize, -1);
+    QCOMPARE(written.mouseMenuButton, -1);
+  }
+
+  void showsRankingAndTimes() {
+    WriteCommonDat(Bytes(PlayedRecords()));
+    SetupDialog dialog;
+    QStringList lines = dialog.scorePage()->rankingText().split('\n');
+    QCOMPARE(lines[0], QString("Rank  Score       Name    Playmode"));
+    QCOMPARE(lines[1], QString("  1       987654  ABC123  INFERNO"));
+    QCOMPARE(lines[2], QString("  2       190000  AAAAAA  NORMAL"));
+    QCOMPARE(lines[20], QString(" 20        10000  AAAAAA  NORMAL"));
+    QTableWidget* times = dialog.stageTimePage()->timeList();
+    QCOMPARE(times->item(0, 0)->text(), QString("001"));
+    QCOMPARE(times->item(0, 1)->text(), QString("60:00.00"));
+    QCOMPARE(times->item(0, 2)->text(), QString("--:--.--"));
+    QCOMPARE(times->item(25, 5)->text(), QString("00:00.98"));
+    QCOMPARE(dialog.basicPage()->difficultyList()->currentText(), QString("地獄(INFERNO)"));
+  }
+
+  void volumeReadoutsFollowTheirSliders() {
+    SetupDialog dialog;
+    QCOMPARE(dialog.soundPage()->musicReadout()->text(), QString("8"));
+    dialog.soundPage()->musicSlider()->setValue(2);
+    QTRY_COMPARE(dialog.soundPage()->musicReadout()->text(), QString("2"));
+  }
+
+  void basicPageOkStoresOnlyItsDisplayChoices() {
+    SetupDialog dialog;
+    dialog.show();
+    dialog.basicPage()->deviceList()->setCurrentIndex(1);
+    dialog.basicPage()->difficultyList()->setCurrentIndex(0);  // not one of the four
+    dialog.soundPage()->musicSlider()->setValue(1);            // not on this page
+    QTest::keyClick(dialog.basicPage(), Qt::Key_Return);
+    RecordsFile expected = DefaultRecords();
+    expected.renderDevice = 1;
+    QCOMPARE(ReadCommonDat(), Bytes(expected));
+  }
+
+  void secondInstanceIsRefused() {
+    InstanceLock otherProgram;
+    QVERIFY(otherProgram.Acquire());
+    QString shown;
+    QTimer::singleShot(50, [&shown] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    QCOMPARE(RunSetupProgram(), kSetupRefusedExitCode);
+    QVERIFY(shown.startsWith("Duskrift設定またはゲーム本体が起動してます。"));
+    QVERIFY(!QFile::exists(kRecordsFileName));
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+}  // namespace dusk
+
+QTEST_MAIN(dusk::SetupDialogTest)
+#include "setup_dialog_test.moc"
