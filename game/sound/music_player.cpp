@@ -101,7 +101,7 @@ void MusicPlayer::PlayMusic(std::string_view fileName) {
   fadeOutRequest_ = false;
   currentVolume_ = 0;
   currentPath_ = path;
-  piecesWritten_ = 0;
+  piecesHandled_ = 0;
 
   // A missing file is no music, and no message.
   if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
@@ -183,16 +183,14 @@ void MusicPlayer::RunWorker(SoundBufferId buffer, PieceSignal* signal) {
       const FadeStep step = StepFadeOut(currentVolume_);
       currentVolume_ = step.volume;
       mixer_->SetVolume(buffer, step.volume);
-      if (step.silent) {
-        stopRequest_ = true;
-        continue;
-      }
+      if (step.silent) stopRequest_ = true;
     }
     // A silent track is not filled any more; it waits for the music thread to stop it.
-    if (currentVolume_ <= kFadeSilentThreshold) continue;
-    stream_->Fill(piece_.data(), kMusicPieceBytes);
-    mixer_->WriteBuffer(buffer, writeCursor, piece_);
-    ++piecesWritten_;
+    if (currentVolume_ > kFadeSilentThreshold) {
+      stream_->Fill(piece_.data(), kMusicPieceBytes);
+      mixer_->WriteBuffer(buffer, writeCursor, piece_);
+    }
+    ++piecesHandled_;
   }
 }
 

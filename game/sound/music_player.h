@@ -74,8 +74,9 @@ class MusicPlayer {
   bool HasTrack() const;
   int CurrentVolume() const { return currentVolume_; }
   SoundBufferId BufferForTest() const;
-  // Pieces the worker has written since the track started.
-  int PiecesWritten() const { return piecesWritten_; }
+  // Piece notifications the worker has handled since the track started (filled or, while
+  // silent, skipped).
+  int PiecesHandled() const { return piecesHandled_; }
 
  private:
   class PieceSignal;
@@ -93,7 +94,7 @@ class MusicPlayer {
   std::atomic<bool> fadeOutRequest_{false};
   std::atomic<bool> stopRequest_{false};
   std::atomic<int> currentVolume_{0};
-  std::atomic<int> piecesWritten_{0};
+  std::atomic<int> piecesHandled_{0};
 
   // Held by PlayMusic, StopMusic, PauseMusic and ApplyMusicVolume.
   mutable std::mutex operationMutex_;
