@@ -1,0 +1,33 @@
+#pragma once
+// Where the opening finds its pictures in "logo.bmp" (screen texture 3 of the title set,
+// 512 x 512) and where it puts them. The content builder draws the sheet to these
+// rectangles.
+
+namespace dusk {
+
+struct SheetRect {
+  int x, y, width, height;
+};
+
+// The round emblem; it flies in rotating and rests centred on kEmblemRestX, kEmblemRestY.
+inline constexpr SheetRect kLogoEmblem{0, 0, 160, 160};
+// The two halves of the emblem's outer shell, first closed over it, then sliding apart.
+inline constexpr SheetRect kLogoShellLeft{160, 0, 80, 160};
+inline constexpr SheetRect kLogoShellRight{240, 0, 80, 160};
+// The title lettering, cut into kLogoPieceCount pieces of equal width side by side.
+inline constexpr SheetRect kLogoWord{0, 160, 512, 96};
+inline constexpr int kLogoPieceCount = 8;
+// The banner under the title and the subtitle strip between them.
+inline constexpr SheetRect kLogoBanner{0, 256, 256, 64};
+inline constexpr SheetRect kLogoSubtitle{0, 320, 512, 24};
+
+inline constexpr float kEmblemRestX = 640.0f;  // centre
+inline constexpr float kEmblemRestY = 640.0f;
+inline constexpr float kLogoWordX = 256.0f;    // top-left of the assembled lettering
+inline constexpr float kLogoWordY = 260.0f;
+inline constexpr float kLogoSubtitleX = 256.0f;
+inline constexpr float kLogoSubtitleY = 354.0f;
+inline constexpr float kLogoBannerX = 380.0f;
+inline constexpr float kLogoBannerY = 380.0f;
+
+}  // namespace dusk

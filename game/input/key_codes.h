@@ -1,0 +1,29 @@
+#pragma once
+// The game's key codes are the classic PC keyboard scan codes (Escape 0x01, R 0x13, Space
+// 0x39, F12 0x58, arrows 0xC8...). The platform reports USB HID usage codes; this maps them.
+
+#include <cstdint>
+
+namespace dusk {
+
+inline constexpr int kKeyStateSize = 256;
+inline constexpr std::uint8_t kKeyDown = 0x80;
+
+// Key codes the game looks at by name.
+inline constexpr int kKeyEscape = 0x01;
+inline constexpr int kKeyE = 0x12;
+inline constexpr int kKeyR = 0x13;
+inline constexpr int kKeyReturn = 0x1C;
+inline constexpr int kKeyLeftControl = 0x1D;
+inline constexpr int kKeyS = 0x1F;
+inline constexpr int kKeyL = 0x26;
+inline constexpr int kKeyLeftAlt = 0x38;
+inline constexpr int kKeySpace = 0x39;
+inline constexpr int kKeyF12 = 0x58;
+inline constexpr int kKeyNumpadEnter = 0x9C;
+inline constexpr int kKeyRightAlt = 0xB8;
+
+// The game key code of a HID usage code, 0 for keys the game does not know.
+std::uint8_t GameKeyFromScanCode(int hidCode);
+
+}  // namespace dusk

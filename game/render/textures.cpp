@@ -1,0 +1,99 @@
+#include "game/render/textures.h"
+
+#include <utility>
+
+namespace dusk {
+namespace {
+
+constexpr TextureGroupEntry kGroup0[] = {
+    {"font32.bmp", kTextureLargeFont},
+    {"font16.bmp", kTextureSmallFont},
+    {nullptr, kTextureLargeFont},
+};
+constexpr TextureGroupEntry kGroup1[] = {
+    {"自機.bmp", kTexturePlayerShip},
+    {"MAPCHIP.bmp", kTextureMapChips},
+    {"BAR.bmp", kTextureBar},
+    {"enemy&item.bmp", kTextureEnemies},
+    {nullptr, kTexturePlayerShip},
+};
+
+// Screen sets: the title pictures and the ending pictures, by screen slot.
+constexpr const char* kScreenSet0[] = {"title0.bmp", "title1.bmp", "tiltemoji.bmp", "logo.bmp"};
+constexpr const char* kScreenSet1[] = {"ending.bmp", "ending2.bmp"};
+
+}  // namespace
+
+const TextureGroupEntry* TextureGroupFiles(int group) {
+  if (group == 0) return kGroup0;
+  if (group == 1) return kGroup1;
+  static constexpr TextureGroupEntry kNone[] = {{nullptr, kTextureLargeFont}};
+  return kNone;
+}
+
+bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image) {
+  if (!renderer.device || !renderer.device->IsReady()) return false;
+  if (slot.handle != kNoTexture) renderer.device->DestroyTexture(slot.handle);
+  slot.handle = renderer.device->CreateTexture(image);
+  if (slot.handle == kNoTexture) {
+    slot.image = Image{};
+    return false;
+  }
+  slot.image = std::move(image);
+  return true;
+}
+
+bool LoadTexture(Renderer& renderer, const std::string& fileName, TextureSlot& slot) {
+  Image image;
+  if (!ReadTextureFile(fileName, image)) return false;
+  return InstallTexture(renderer, slot, std::move(image));
+}
+
+DecodedTextureGroup ReadTextureGroup(int group) {
+  DecodedTextureGroup decoded;
+  decoded.group = group;
+  for (const TextureGroupEntry* entry = TextureGroupFiles(group); entry->fileName; ++entry)
+    if (!ReadTextureFile(entry->fileName, decoded.images[entry->slot])) return decoded;
+  decoded.ok = true;
+  return decoded;
+}
+
+bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded) {
+  if (!decoded.ok) return false;
+  for (const TextureGroupEntry* entry = TextureGroupFiles(decoded.group); entry->fileName; ++entry)
+    if (!InstallTexture(renderer, renderer.named[entry->slot],
+                        std::move(decoded.images[entry->slot])))
+      return false;
+  return true;
+}
+
+bool LoadTextureGroup(Renderer& renderer, int group) {
+  return InstallTextureGroup(renderer, ReadTextureGroup(group));
+}
+
+bool LoadScreenSet(Renderer& renderer, int set) {
+  if (set == renderer.currentScreenSet) return false;
+  renderer.currentScreenSet = set;
+  for (TextureSlot& slot : renderer.screen) {
+    if (slot.handle != kNoTexture && renderer.device) renderer.device->DestroyTexture(slot.handle);
+    slot = TextureSlot{};
+  }
+  auto loadAll = [&](const auto& files) {
+    int slot = 0;
+    for (const char* file : files)
+      if (!LoadTexture(renderer, file, renderer.screen[slot++])) return false;
+    return true;
+  };
+  if (set == 0) return loadAll(kScreenSet0);
+  if (set == 1) return loadAll(kScreenSet1);
+  return true;
+}
+
+bool LoadStageTexture(Renderer& renderer, const std::string& fileName) {
+  TextureSlot& slot = renderer.named[kTextureStageMinimap];
+  if (slot.handle != kNoTexture && renderer.device) renderer.device->DestroyTexture(slot.handle);
+  slot = TextureSlot{};
+  return LoadTexture(renderer, fileName, slot);
+}
+
+}  // namespace dusk

@@ -1,0 +1,117 @@
+#pragma once
+// GameState: the one record that holds the whole game's state, owned by the shell for the
+// program's run. Device owners (renderer, input, sound) are members; the platform objects
+// they drive (window, drawing device, raw input, clock, audio device) belong to the backend
+// and are reached through `platform`. Every table is a fixed array: nothing is allocated
+// during play.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "game/input/input_devices.h"
+#include "game/render/renderer.h"
+#include "game/shell/frame_pacer.h"
+#include "game/sound/music_thread.h"
+#include "game/sound/sound_player.h"
+#include "platform/platform_services.h"
+#include "shared/records/records_file.h"
+
+namespace dusk {
+
+inline constexpr int kWeaponCount = 5;
+inline constexpr int kBackdropEntries = 2048;
+inline constexpr int kBackdropEntriesPerStarLevel = 512;
+
+// The chosen screen size and the 1024 x 768 design space that game coordinates use.
+struct ScreenGeometry {
+  float designWidth = 0, designHeight = 0;    // the chosen size until start-up ends
+  float designCentreX = 0, designCentreY = 0;
+  float designFifthX = 0, designFifthY = 0;
+  float actualWidth = 0, actualHeight = 0;
+  float actualHalfX = 0, actualHalfY = 0;
+  float actualFifthX = 0, actualFifthY = 0;
+};
+
+// What the frame's input snapshot copied from the devices.
+struct InputSnapshot {
+  int cursorX = 100, cursorY = 100;         // window pixels
+  float designX = 0, designY = 0;           // the same in design units
+  int fireButton1 = 0;                      // attack / confirm, held
+  int fireButton2 = 0;                      // thrust / cancel, held
+  int pauseRequest = 0;
+  int weaponSelector = 0;                   // 0..4
+  std::array<std::uint8_t, kKeyStateSize> previousKeys{};  // for key edges
+};
+
+// One backdrop particle: x, y, dx, dy, kind (diagonal field) or age, angle, speed, -, kind
+// (radial field).
+using BackdropEntry = std::array<std::int32_t, 5>;
+
+struct GameState {
+  // Platform objects of this run (owned by the backend).
+  PlatformServices platform;
+
+  // The records block, read at construction and written at shutdown.
+  RecordsFile records{};
+
+  // Device owners.
+  Renderer renderer;
+  InputDevices input;
+  SoundPlayer sound;
+  MusicThread musicThread;  // runs from the sequencer's start until QuitFlag
+  FramePacer pacer;
+
+  ScreenGeometry screen;
+  InputSnapshot snapshot;
+
+  // Life-cycle flags, shared with the loader and music threads.
+  std::atomic<bool> quitFlag{false};
+  std::atomic<bool> loadingFinished{false};
+  std::atomic<bool> loaderFinished{false};
+  std::atomic<bool> musicThreadEnded{false};
+  int missionRunning = 0;
+  int altEnterHeld = 0;  // Alt+Enter switches once per press
+
+  std::array<std::string, 5> difficultyNames;
+
+  // Campaign progress and the sequencer's requests.
+  int currentMission = 0;
+  int carriedScore = 0;
+  int missionStartScore = 0;
+  int missionResult = 0;
+  int replayMode = -1;            // -1 outside missions, 0 live play, 1 playback
+  int replayFromFile = 0;
+  int replayFileStartScore = 0;
+  int replayFileDifficulty = 0;
+  int rKeyFlag = 0;
+  int sKeyFlag = 0;
+  int replayRequest = 0;
+  int mapLoadRequest = 0;
+  int completionShown = 0;
+  int demoFlag = 0;
+  int musicStopRequest = 0;
+  std::array<int, kWeaponCount> shotsFired{};
+  std::array<int, kWeaponCount> shotsHit{};
+  int drawCountdown = 1;          // frames left until the next drawn frame; 1 = draw now
+
+  // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.
+  std::array<BackdropEntry, kBackdropEntries> backdrop{};
+
+  // The gameplay groups (mission world, results, cheat state, replay buffer) join here as
+  // game/play's PlayState once that library is part of the build.
+};
+
+// The chosen screen size for the records' screen-size index (0 to 3); false for other values.
+bool ScreenSizeFromIndex(int index, PixelSize& size);
+
+// Builds the state: records read from `recordsPath` (defaults when missing, furthest mission
+// 0 made 1), input snapshot reset, chosen size and window mode settled against the desktop.
+void ConstructGameState(GameState& game, const PlatformServices& platform,
+                        const std::string& recordsPath);
+
+// Moves the chosen size into the actual-size values and sets the 1024 x 768 design space.
+void SettleScreenGeometry(GameState& game);
+
+}  // namespace dusk

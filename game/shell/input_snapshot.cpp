@@ -1,0 +1,84 @@
+#include "game/shell/input_snapshot.h"
+
+#include "game/input/key_codes.h"
+#include "game/shell/frame_gate.h"
+
+namespace dusk {
+namespace {
+
+constexpr std::uint32_t kReleasePollMs = 1;
+
+bool KeyWentDown(const GameState& game, int key) {
+  return (game.input.keys[key] & kKeyDown) && !(game.snapshot.previousKeys[key] & kKeyDown);
+}
+
+void StepWeaponSelector(GameState& game) {
+  const int delta = game.input.pointer.wheelAmount;
+  game.input.pointer.wheelAmount = 0;
+  const int steps = delta / kWheelStep;
+  int& selector = game.snapshot.weaponSelector;
+  if (steps < 0) selector = selector + 1 > kWeaponCount - 1 ? 0 : selector + 1;
+  if (steps > 0) selector = selector - 1 < 0 ? kWeaponCount - 1 : selector - 1;
+}
+
+void ApplyKeyEdges(GameState& game) {
+  if (KeyWentDown(game, kKeyEscape) && game.missionRunning == 1) game.snapshot.pauseRequest = 1;
+  if (KeyWentDown(game, kKeyL)) game.records.menuLanguage = game.records.menuLanguage ? 0 : 1;
+  if (KeyWentDown(game, kKeyR)) game.rKeyFlag = 1;
+  if (KeyWentDown(game, kKeyE)) game.mapLoadRequest = 1;
+  if (KeyWentDown(game, kKeyS)) game.sKeyFlag = 1;
+  // Space (lock-on release), the typed cheat letters with F12 and the replay step belong to
+  // the mission and replay code, which take them from the same key edges.
+}
+
+}  // namespace
+
+void TakeInputSnapshot(GameState& game) {
+  InputSnapshot& snap = game.snapshot;
+  const PointerState& pointer = game.input.pointer;
+  snap.cursorX = pointer.x;
+  snap.cursorY = pointer.y;
+  // A window pixel in design units; before start-up ends both sizes are the chosen one.
+  const float actualWidth = game.screen.actualWidth > 0 ? game.screen.actualWidth
+                                                        : game.screen.designWidth;
+  const float actualHeight = game.screen.actualHeight > 0 ? game.screen.actualHeight
+                                                          : game.screen.designHeight;
+  snap.designX = actualWidth > 0 ? snap.cursorX * game.screen.designWidth / actualWidth : 0;
+  snap.designY = actualHeight > 0 ? snap.cursorY * game.screen.designHeight / actualHeight : 0;
+  snap.fireButton1 = pointer.attack;
+  snap.fireButton2 = pointer.acceleration;
+  if (!snap.pauseRequest) snap.pauseRequest = pointer.menuRequest;
+
+  StepWeaponSelector(game);
+  ApplyKeyEdges(game);
+  snap.previousKeys = game.input.keys;
+
+  // A press ends an attract demo.
+  if (game.demoFlag && (snap.fireButton1 || snap.fireButton2)) snap.pauseRequest = 1;
+}
+
+void ReadFrameInput(GameState& game) {
+  ReadInput(game.input, game.records);
+  TakeInputSnapshot(game);
+}
+
+void WaitForRelease(GameState& game) {
+  InputSnapshot& snap = game.snapshot;
+  do {
+    snap.pauseRequest = 0;
+    snap.fireButton1 = 0;
+    snap.fireButton2 = 0;
+    // The devices only change when the window's events are drained; a short sleep keeps
+    // this wait from holding a core while a button stays down.
+    DrainMessages(game);
+    if (game.quitFlag) break;
+    ReadFrameInput(game);
+    if (snap.pauseRequest || snap.fireButton1 || snap.fireButton2)
+      game.platform.clock->SleepMs(kReleasePollMs);
+  } while (snap.pauseRequest || snap.fireButton1 || snap.fireButton2);
+  snap.pauseRequest = 0;
+  snap.fireButton1 = 0;
+  snap.fireButton2 = 0;
+}
+
+}  // namespace dusk

@@ -1,0 +1,89 @@
+#include "game/shell/startup.h"
+
+#include <memory>
+
+#include "game/render/textures.h"
+#include "game/shell/frame_gate.h"
+#include "game/shell/loading_screen.h"
+#include "game/shell/sequencer.h"
+#include "platform/instance_lock.h"
+#include "shared/records/records_io.h"
+
+namespace dusk {
+namespace {
+
+SoundSettings SoundSettingsOf(const RecordsFile& records) {
+  SoundSettings settings;
+  settings.effectVolume = records.effectVolume;
+  settings.effectsOn = records.effectsOn != 0;
+  settings.musicVolume = records.musicVolume;
+  settings.musicOn = records.musicOn != 0;
+  return settings;
+}
+
+bool OpenGameWindow(GameState& game) {
+  const PixelSize client{static_cast<int>(game.screen.designWidth),
+                         static_cast<int>(game.screen.designHeight)};
+  return game.platform.window->Open(kWindowTitle, client, game.renderer.windowed == 0);
+}
+
+}  // namespace
+
+bool InitializeGame(GameState& game) {
+  game.platform.window->ShowCursor(false);
+
+  Renderer& renderer = game.renderer;
+  renderer.backBufferWidth = static_cast<std::uint32_t>(game.screen.designWidth);
+  renderer.backBufferHeight = static_cast<std::uint32_t>(game.screen.designHeight);
+  if (!CreateDevice(renderer, game.records)) return false;
+  ResetPointer(game.input, static_cast<int>(renderer.backBufferWidth),
+               static_cast<int>(renderer.backBufferHeight), kPointerExtentStart);
+
+  if (!game.sound.CreateSound(game.platform.audio, SoundSettingsOf(game.records))) return false;
+
+  if (!CreateInput(game.input, game.platform.input) || !CreateMouse(game.input) ||
+      !CreateKeyboard(game.input))
+    return false;
+  CreateJoypad(game.input);  // the game runs without a joypad
+
+  if (!LoadTextureGroup(renderer, 0)) return false;
+  if (!LoadBehindLoadingScreen(game)) return false;
+
+  SettleScreenGeometry(game);
+  return true;
+}
+
+void ShutdownGame(GameState& game, const std::string& recordsPath) {
+  game.quitFlag = true;
+  DrainMessages(game);
+  // The music thread has seen QuitFlag; it must be gone before the sound it drives.
+  game.musicThread.Join();
+  game.sound.ReleaseSound();
+  ReleaseInput(game.input);
+  ReleaseAll(game.renderer);
+  // A records file that cannot be written is skipped in silence.
+  WriteRecords(game.records, recordsPath);
+}
+
+int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
+  InstanceLock lock;
+  if (!lock.Acquire()) {
+    platform.window->ShowError(kAlreadyRunningCaption, kAlreadyRunningText);
+    return kAlreadyRunningExitCode;
+  }
+
+  // Large (every table is inline), so it lives on the heap for the run.
+  auto game = std::make_unique<GameState>();
+  ConstructGameState(*game, platform, options.recordsPath);
+  if (!OpenGameWindow(*game)) return 1;
+
+  if (InitializeGame(*game)) RunSequencer(*game);
+  ShutdownGame(*game, options.recordsPath);
+
+  game.reset();
+  platform.window->Close();
+  lock.Release();
+  return 0;
+}
+
+}  // namespace dusk

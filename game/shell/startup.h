@@ -1,0 +1,31 @@
+#pragma once
+// The whole run of the game program: the single-instance lock, the game state with the
+// records, the window, the ordered set-up of devices and data, the sequencer, and the
+// shutdown that writes the records back.
+
+#include <string>
+
+#include "game/shell/game_state.h"
+
+namespace dusk {
+
+inline constexpr char kWindowTitle[] =
+    "Duskrift ～彼方の残響～ + 独自マッププレイ版 2007.02.06 Version 1.00e Corvanel";
+inline constexpr char kAlreadyRunningText[] =
+    "Duskrift設定またはゲーム本体が起動してます。\n両方起動することは出来ませんので先に閉じてください。";
+inline constexpr char kAlreadyRunningCaption[] = "システム情報";
+inline constexpr int kAlreadyRunningExitCode = -1;
+
+struct GameRunOptions {
+  std::string recordsPath = kRecordsFileName;  // "common.dat" in the working folder
+};
+
+// The program run; returns the process exit code.
+int RunGame(const PlatformServices& platform, const GameRunOptions& options = {});
+
+// Start-up's ordered set-up of devices, textures and sounds; false at the first failing step.
+bool InitializeGame(GameState& game);
+// Releases sound, input and rendering and writes the records; runs also after a failed set-up.
+void ShutdownGame(GameState& game, const std::string& recordsPath);
+
+}  // namespace dusk

@@ -1,0 +1,52 @@
+#pragma once
+// A drawing device without pixels: it keeps the textures' sizes, counts every call and, when
+// asked, records each quad with its texture so tests can check geometry and order.
+
+#include <vector>
+
+#include "platform/render_device.h"
+#include "platform/window.h"
+
+namespace dusk {
+
+struct RecordedQuad {
+  TextureHandle texture = kNoTexture;
+  Vertex corners[4];
+  BlendMode blend = BlendMode::kAlpha;
+};
+
+class RecordingRenderDevice final : public RenderDevice {
+ public:
+  bool Create(const DeviceSettings& settings) override;
+  void Release() override;
+  bool IsReady() const override { return ready_; }
+  TextureHandle CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureHandle texture) override;
+  void Clear(std::uint32_t argb) override;
+  void DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) override;
+  void SetBlendMode(BlendMode mode) override { blend_ = mode; }
+  void Present() override { ++presents; }
+  bool ReadPixels(int, int, int, int, std::uint32_t*) override { return false; }
+  bool TakeDeviceReset() override;
+
+  // Size of a live texture, {0, 0} for an unknown handle.
+  PixelSize TextureSize(TextureHandle texture) const;
+  int liveTextures() const;
+
+  bool failCreate = false;
+  bool recordQuads = false;
+  bool pendingReset = false;
+  DeviceSettings settings;
+  std::vector<RecordedQuad> quads;
+  long long quadCount = 0;
+  int clears = 0;
+  int presents = 0;
+  std::uint32_t lastClear = 0;
+
+ private:
+  bool ready_ = false;
+  BlendMode blend_ = BlendMode::kAlpha;
+  std::vector<PixelSize> textures_;  // handle = index + 1; {0, 0} = free
+};
+
+}  // namespace dusk

@@ -1,0 +1,84 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/sdl/sdl_window.h"
+
+namespace dusk {
+
+SdlInput::~SdlInput() { Close(); }
+
+void SdlInput::ReadKeyboard(std::array<bool, kScanCodeCount>& keys) {
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (int code = 0; code < kScanCodeCount; ++code) keys[code] = code < count && state[code];
+}
+
+MouseReading SdlInput::ReadMouse() {
+  MouseReading reading;
+  int windowX = 0, windowY = 0;
+  Uint32 buttons = SDL_GetMouseState(&windowX, &windowY);
+  SDL_Window* window = window_.handle();
+  reading.inside = window && SDL_GetMouseFocus() == window;
+  float logicalX = static_cast<float>(windowX), logicalY = static_cast<float>(windowY);
+  if (SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr) {
+    SDL_RenderWindowToLogical(renderer, windowX, windowY, &logicalX, &logicalY);
+    int width = 0, height = 0;
+    SDL_RenderGetLogicalSize(renderer, &width, &height);
+    // The letterbox bars are outside the back buffer.
+    if (logicalX < 0 || logicalY < 0 || logicalX > width || logicalY > height)
+      reading.inside = false;
+  }
+  reading.x = static_cast<int>(std::floor(logicalX));
+  reading.y = static_cast<int>(std::floor(logicalY));
+  // The game numbers the buttons 0 left, 1 right, 2 middle, 3 and 4 the side buttons.
+  reading.buttons[0] = buttons & SDL_BUTTON_LMASK;
+  reading.buttons[1] = buttons & SDL_BUTTON_RMASK;
+  reading.buttons[2] = buttons & SDL_BUTTON_MMASK;
+  reading.buttons[3] = buttons & SDL_BUTTON_X1MASK;
+  reading.buttons[4] = buttons & SDL_BUTTON_X2MASK;
+  reading.wheelNotches = wheel_;
+  wheel_ = 0;
+  return reading;
+}
+
+bool SdlInput::OpenJoypad() {
+  if (joystick_) return true;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    joystick_ = SDL_JoystickOpen(i);
+    if (joystick_) return true;
+  }
+  return false;
+}
+
+JoypadReading SdlInput::ReadJoypad() {
+  JoypadReading reading;
+  if (!joystick_ || !SDL_JoystickGetAttached(joystick_)) return reading;
+  SDL_JoystickUpdate();
+  reading.present = true;
+  reading.x = SDL_JoystickGetAxis(joystick_, 0);
+  reading.y = SDL_JoystickGetAxis(joystick_, 1);
+  int buttons = SDL_JoystickNumButtons(joystick_);
+  for (int i = 0; i < kJoypadButtonCount && i < buttons; ++i)
+    reading.buttons[i] = SDL_JoystickGetButton(joystick_, i) != 0;
+  return reading;
+}
+
+void SdlInput::WarpMouse(int x, int y) {
+  SDL_Window* window = window_.handle();
+  if (!window) return;
+  int windowX = x, windowY = y;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window))
+    SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &windowX,
+                              &windowY);
+  SDL_WarpMouseInWindow(window, windowX, windowY);
+}
+
+void SdlInput::Close() {
+  if (joystick_) SDL_JoystickClose(joystick_);
+  joystick_ = nullptr;
+}
+
+}  // namespace dusk

@@ -1,0 +1,57 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/steady_clock.h"
+
+namespace dusk {
+
+struct SdlPlatform::Parts {
+  SdlWindow window;
+  SdlRenderDevice device{window};
+  SdlInput input{window};
+  SteadyClock clock;
+  std::unique_ptr<SdlAudioDevice> audio;
+};
+
+SdlPlatform::SdlPlatform() {
+  // The game reads the joystick itself every frame; it needs no joystick events.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    std::fprintf(stderr, "SDL_Init(): %s\n", SDL_GetError());
+    return;
+  }
+  parts_ = std::make_unique<Parts>();
+  parts_->window.onWheel = [this](int notches) { parts_->input.AddWheel(notches); };
+  parts_->window.onDeviceReset = [this] { parts_->device.NoteDeviceReset(); };
+  // Without an audio device the sound player reports the failure at start-up.
+  std::string audioError;
+  parts_->audio = SdlAudioDevice::Open(&audioError);
+  if (!parts_->audio) std::fprintf(stderr, "%s\n", audioError.c_str());
+  ok_ = true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (parts_) {
+    parts_->audio.reset();
+    parts_->input.Close();
+    parts_->device.Release();
+    parts_->window.Close();
+    parts_.reset();
+  }
+  if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+}
+
+PlatformServices SdlPlatform::services() {
+  if (!parts_) return {};
+  return PlatformServices{&parts_->window, &parts_->device, &parts_->input, &parts_->clock,
+                          parts_->audio.get()};
+}
+
+}  // namespace dusk

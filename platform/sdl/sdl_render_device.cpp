@@ -1,0 +1,155 @@
+#include "platform/sdl/sdl_render_device.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_window.h"
+
+namespace dusk {
+namespace {
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool software) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengl");
+  // Frame pacing is the game's own; the renderer must not wait for vertical sync.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  if (!renderer) std::fprintf(stderr, "SDL_CreateRenderer(): %s\n", SDL_GetError());
+  return renderer;
+}
+
+SDL_Color ToColour(std::uint32_t argb) {
+  return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                   static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24)};
+}
+
+}  // namespace
+
+SdlRenderDevice::~SdlRenderDevice() { Release(); }
+
+bool SdlRenderDevice::Create(const DeviceSettings& settings) {
+  Release();
+  settings_ = settings;
+  // The hardware device first; the reference rasteriser stands behind it, as the last of
+  // the device attempts.
+  renderer_ = MakeRenderer(window_.handle(), settings.software);
+  if (!renderer_ && !settings.software) renderer_ = MakeRenderer(window_.handle(), true);
+  if (!renderer_) return false;
+  // The back buffer keeps the chosen size whatever the window's size: full screen shows it
+  // letterboxed and scaled, with its aspect ratio kept.
+  SDL_RenderSetLogicalSize(renderer_, settings.backBufferWidth, settings.backBufferHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_BlendMode one = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // The software renderer knows no custom modes; additive blending is the closest look.
+  sourceOneMode_ = SDL_SetRenderDrawBlendMode(renderer_, one) == 0 ? one : SDL_BLENDMODE_ADD;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  blend_ = BlendMode::kAlpha;
+  deviceReset_ = false;
+  return true;
+}
+
+void SdlRenderDevice::Release() {
+  for (TextureEntry& entry : textures_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  textures_.clear();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+}
+
+const char* SdlRenderDevice::BackendName() const {
+  SDL_RendererInfo info;
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+  return info.name;
+}
+
+TextureHandle SdlRenderDevice::CreateTexture(const Image& image) {
+  if (!renderer_ || image.width <= 0 || image.height <= 0) return kNoTexture;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture) {
+    std::fprintf(stderr, "SDL_CreateTexture(): %s\n", SDL_GetError());
+    return kNoTexture;
+  }
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture,
+                          settings_.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (!textures_[i].texture) {
+      textures_[i] = TextureEntry{texture, BlendMode::kAlpha};
+      return static_cast<TextureHandle>(i + 1);
+    }
+  }
+  textures_.push_back(TextureEntry{texture, BlendMode::kAlpha});
+  return static_cast<TextureHandle>(textures_.size());
+}
+
+void SdlRenderDevice::DestroyTexture(TextureHandle texture) {
+  if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return;
+  TextureEntry& entry = textures_[texture - 1];
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry = TextureEntry{};
+}
+
+void SdlRenderDevice::Clear(std::uint32_t argb) {
+  if (!renderer_) return;
+  SDL_Color c = ToColour(argb);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::ApplyBlend(TextureEntry& entry) {
+  if (entry.blend == blend_) return;
+  SDL_SetTextureBlendMode(entry.texture, blend_ == BlendMode::kAlpha
+                                             ? SDL_BLENDMODE_BLEND
+                                             : static_cast<SDL_BlendMode>(sourceOneMode_));
+  entry.blend = blend_;
+}
+
+void SdlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) {
+  if (!renderer_) return;
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture > 0 && static_cast<std::size_t>(texture) <= textures_.size()) {
+    TextureEntry& entry = textures_[texture - 1];
+    sdlTexture = entry.texture;
+    if (sdlTexture) ApplyBlend(entry);
+  }
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = SDL_FPoint{corners[i].x, corners[i].y};
+    vertices[i].color = ToColour(corners[i].argb);
+    vertices[i].tex_coord = SDL_FPoint{corners[i].u, corners[i].v};
+  }
+  // Two triangles of the fan top-left, top-right, bottom-right, bottom-left.
+  static constexpr int kFan[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, kFan, 6);
+}
+
+void SdlRenderDevice::SetBlendMode(BlendMode mode) {
+  blend_ = mode;
+  if (renderer_)
+    SDL_SetRenderDrawBlendMode(renderer_, mode == BlendMode::kAlpha
+                                              ? SDL_BLENDMODE_BLEND
+                                              : static_cast<SDL_BlendMode>(sourceOneMode_));
+}
+
+void SdlRenderDevice::Present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) {
+  if (!renderer_) return false;
+  SDL_Rect rect{x, y, width, height};
+  return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, argb, width * 4) == 0;
+}
+
+bool SdlRenderDevice::TakeDeviceReset() {
+  bool reset = deviceReset_;
+  deviceReset_ = false;
+  return reset;
+}
+
+}  // namespace dusk

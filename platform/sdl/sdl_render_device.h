@@ -1,0 +1,53 @@
+#pragma once
+// The drawing device on SDL_Renderer: the OpenGL backend stands for the hardware device and
+// the software backend for the reference rasteriser. The back buffer is the renderer's
+// logical size, so full screen letterboxes it at the chosen size.
+
+#include <vector>
+
+#include "platform/render_device.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dusk {
+
+class SdlWindow;
+
+class SdlRenderDevice final : public RenderDevice {
+ public:
+  explicit SdlRenderDevice(SdlWindow& window) : window_(window) {}
+  ~SdlRenderDevice() override;
+  bool Create(const DeviceSettings& settings) override;
+  void Release() override;
+  bool IsReady() const override { return renderer_ != nullptr; }
+  TextureHandle CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureHandle texture) override;
+  void Clear(std::uint32_t argb) override;
+  void DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) override;
+  void SetBlendMode(BlendMode mode) override;
+  void Present() override;
+  bool ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) override;
+  bool TakeDeviceReset() override;
+
+  void NoteDeviceReset() { deviceReset_ = true; }
+  // Name of the SDL renderer backend in use ("opengl", "software").
+  const char* BackendName() const;
+
+ private:
+  struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::kAlpha;
+  };
+  void ApplyBlend(TextureEntry& entry);
+
+  SdlWindow& window_;
+  SDL_Renderer* renderer_ = nullptr;
+  DeviceSettings settings_;
+  std::vector<TextureEntry> textures_;  // handle = index + 1
+  BlendMode blend_ = BlendMode::kAlpha;
+  int sourceOneMode_ = 0;  // SDL_BlendMode for kSourceOne on this renderer
+  bool deviceReset_ = false;
+};
+
+}  // namespace dusk

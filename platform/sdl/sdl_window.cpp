@@ -1,0 +1,96 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace dusk {
+
+SdlWindow::~SdlWindow() { Close(); }
+
+PixelSize SdlWindow::DesktopSize() {
+  SDL_DisplayMode mode;
+  int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) return {1024, 768};
+  return {mode.w, mode.h};
+}
+
+bool SdlWindow::Open(const std::string& title, PixelSize client, bool fullScreen) {
+  Close();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+  // Full screen keeps the desktop's own mode; the renderer letterboxes the chosen size.
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             client.width, client.height, flags);
+  if (!window_) {
+    std::fprintf(stderr, "SDL_CreateWindow(): %s\n", SDL_GetError());
+    return false;
+  }
+  active_ = true;
+  closeRequests_ = 0;
+  return true;
+}
+
+void SdlWindow::Close() {
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+void SdlWindow::SetFullScreen(bool fullScreen, PixelSize client) {
+  if (!window_) return;
+  if (fullScreen) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  // Back to the same captioned, centred window the game opened with.
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowSize(window_, client.width, client.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlWindow::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        ++closeRequests_;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) ++closeRequests_;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) active_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) active_ = false;
+        break;
+      case SDL_MOUSEWHEEL: {
+        int notches = event.wheel.y;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches != 0 && onWheel) onWheel(notches);
+        break;
+      }
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
+        if (onDeviceReset) onDeviceReset();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int SdlWindow::TakeCloseRequests() {
+  int requests = closeRequests_;
+  closeRequests_ = 0;
+  return requests;
+}
+
+void SdlWindow::ShowCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlWindow::ShowError(const std::string& caption, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  // Without a display (offscreen driver) there is nobody to click the box away.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcmp(driver, "offscreen") == 0) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace dusk

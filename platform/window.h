@@ -1,0 +1,37 @@
+#pragma once
+// The game window and its event queue. Draining the queue updates the focus flag, counts
+// close requests and feeds the input source (keys, mouse wheel); nothing is dispatched to
+// the game directly.
+
+#include <string>
+
+namespace dusk {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  // Size of the desktop the window opens on.
+  virtual PixelSize DesktopSize() = 0;
+  // Opens the window with a client area of `client` pixels, centred on the desktop, with a
+  // caption; `fullScreen` shows it as desktop-size full screen instead.
+  virtual bool Open(const std::string& title, PixelSize client, bool fullScreen) = 0;
+  virtual void Close() = 0;
+  // Switches between full screen and a centred captioned window of `client` pixels.
+  virtual void SetFullScreen(bool fullScreen, PixelSize client) = 0;
+  // Drains every waiting event.
+  virtual void PumpEvents() = 0;
+  // Number of close requests (close button, Alt+F4) since the last call.
+  virtual int TakeCloseRequests() = 0;
+  // True while the window has the input focus.
+  virtual bool IsActive() = 0;
+  virtual void ShowCursor(bool shown) = 0;
+  // A modal error message with no owner window (works before the window exists).
+  virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+};
+
+}  // namespace dusk
