@@ -125,6 +125,9 @@ float SqrtTable(float x) {
 }
 
 int ClampedIndex(float scaled, int entries) {
+  // Beyond the int32 range the conversion would give INT32_MIN (entry 0); every value past the
+  // table's end reads the last entry instead.
+  if (scaled >= static_cast<float>(entries)) return entries - 1;
   std::int32_t i = TruncToInt(scaled);
   if (i < 0) return 0;
   if (i > entries - 1) return entries - 1;

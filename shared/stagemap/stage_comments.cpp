@@ -53,6 +53,7 @@ std::string CommentText(const StageComments& comments, int slot) {
   // A damaged slot may lack its terminator: never read past the slot.
   std::size_t length = std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin();
   std::string_view sjis(bytes.data(), length);
+  if (sjis.empty()) return {};
   if (auto utf8 = ShiftJisToUtf8(sjis)) return *utf8;
   return ConvertLossy(sjis, ShiftJisToUtf8, [](unsigned char b) -> std::size_t {
     return IsShiftJisLeadByte(b) ? 2 : 1;
