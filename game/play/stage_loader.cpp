@@ -1,0 +1,78 @@
+#include "game/play/stage_loader.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "shared/archive/archive_reader.h"
+#include "shared/stagemap/stage_files.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr int32_t kLastChip = 255;
+
+int32_t WrapIndex(int32_t value, int32_t size) {
+  const int32_t wrapped = value % size;
+  return wrapped < 0 ? wrapped + size : wrapped;
+}
+
+std::string StageFileName(int32_t mission, const std::string& userMapName) {
+  if (mission == 999) return userMapName;
+  char name[32];
+  std::snprintf(name, sizeof name, "stage%02d.map", mission);
+  return name;
+}
+
+}  // namespace
+
+StageMapReader ArchiveStageReader(const std::string& dataFolder) {
+  return [dataFolder](const std::string& fileName, StageMap& map) {
+    ArchiveReaderOptions options;
+    options.dataFolder = dataFolder;
+    ArchiveReader reader(options);
+    const std::string path = reader.ExtractFile(fileName);
+    if (!reader.found()) return false;
+    return ReadStageMapFile(path, map) >= 0;
+  };
+}
+
+bool LoadStage(int32_t& mission, const std::string& userMapName, const StageMapReader& reader,
+               StageMap& map, std::string* error) {
+  while (true) {
+    std::memset(&map, 0, sizeof map);
+    const std::string name = StageFileName(mission, userMapName);
+    if (!name.empty() && reader(name, map)) return true;
+    if (mission == 999) mission = 1;
+    if (mission <= 0) break;
+    --mission;
+  }
+  if (error != nullptr) *error = "no stage map could be read (tried down to stage00.map)";
+  return false;
+}
+
+bool SanitizeStageMap(StageMap& map) {
+  bool changed = ClampStageMapLimits(map);
+  auto wrapCell = [&changed](int32_t& value, int32_t size) {
+    const int32_t wrapped = WrapIndex(value, size);
+    if (wrapped != value) {
+      value = wrapped;
+      changed = true;
+    }
+  };
+  wrapCell(map.startX, map.width);
+  wrapCell(map.startY, map.height);
+  for (int32_t i = 0; i < map.placementCount; ++i) {
+    wrapCell(map.placements[i].x, map.width);
+    wrapCell(map.placements[i].y, map.height);
+  }
+  for (int32_t& chip : map.tiles) {
+    if (chip < 0 || chip > kLastChip) {
+      chip = kLastChip;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+}  // namespace dusk
