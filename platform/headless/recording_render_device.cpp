@@ -39,6 +39,10 @@ void RecordingRenderDevice::Clear(std::uint32_t argb) {
 void RecordingRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) {
   if (!ready_) return;
   ++quadCount;
+  if (texture >= 0) {
+    if (static_cast<std::size_t>(texture) >= quadsByTexture.size()) quadsByTexture.resize(texture + 1);
+    ++quadsByTexture[texture];
+  }
   if (!recordQuads) return;
   RecordedQuad quad;
   quad.texture = texture;
@@ -51,6 +55,11 @@ bool RecordingRenderDevice::TakeDeviceReset() {
   bool reset = pendingReset;
   pendingReset = false;
   return reset;
+}
+
+long long RecordingRenderDevice::QuadsWithTexture(TextureHandle texture) const {
+  if (texture < 0 || static_cast<std::size_t>(texture) >= quadsByTexture.size()) return 0;
+  return quadsByTexture[texture];
 }
 
 PixelSize RecordingRenderDevice::TextureSize(TextureHandle texture) const {

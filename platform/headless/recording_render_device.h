@@ -29,6 +29,7 @@ class RecordingRenderDevice final : public RenderDevice {
   bool ReadPixels(int, int, int, int, std::uint32_t*) override { return false; }
   bool TakeDeviceReset() override;
 
+  long long QuadsWithTexture(TextureHandle texture) const;
   // Size of a live texture, {0, 0} for an unknown handle.
   PixelSize TextureSize(TextureHandle texture) const;
   int liveTextures() const;
@@ -39,6 +40,7 @@ class RecordingRenderDevice final : public RenderDevice {
   DeviceSettings settings;
   std::vector<RecordedQuad> quads;
   long long quadCount = 0;
+  std::vector<long long> quadsByTexture;  // by handle; [0] counts untextured quads
   int clears = 0;
   int presents = 0;
   std::uint32_t lastClear = 0;

@@ -1,0 +1,133 @@
+// Whole runs of the game on the headless backend: start-up with the loading screen, the
+// opening, shutdown, and the failure paths of start-up.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/shell/startup.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/instance_lock.h"
+#include "tests/shell/game_folder_fixture.h"
+
+namespace dusk {
+namespace {
+
+using testing::GameFolder;
+
+constexpr int kOpeningFrames = 1148;
+// Fonts, the four play sheets and the four pictures of the title set: the opening has begun.
+constexpr int kTexturesInOpening = 10;
+
+class GameRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.WritePictures();
+    platform.window.desktop = {1920, 1080};
+  }
+  int Run() {
+    // Notes when the opening begins; the loading before it takes as many virtual frames as
+    // the loader thread needs real time.
+    auto scriptPump = platform.window.onPump;
+    platform.window.onPump = [this, scriptPump](int pump) {
+      if (!openingStartMs && platform.device.liveTextures() >= kTexturesInOpening)
+        openingStartMs = platform.clock.NowMs();
+      if (scriptPump) scriptPump(pump);
+    };
+    return RunGame(platform.services());
+  }
+  std::uintmax_t RecordsSize() {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(folder.path("common.dat"), ec);
+    return ec ? 0 : size;
+  }
+
+  GameFolder folder;
+  HeadlessPlatform platform;
+  std::uint32_t openingStartMs = 0;
+};
+
+TEST_F(GameRun, StartsShowsLoadingAndOpeningAndWritesRecords) {
+  folder.WriteTone("logo.wav", 2.0);
+  // The virtual time at which a sound first plays (buffer ids are small and never reused).
+  std::uint32_t firstSoundMs = 0;
+  platform.window.onPump = [&](int) {
+    if (firstSoundMs) return;
+    for (SoundBufferId id = 0; id < 64; ++id)
+      if (platform.audio.GetMixer().IsPlaying(id)) firstSoundMs = platform.clock.NowMs();
+  };
+
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(RecordsSize(), kRecordsFileSize);
+  EXPECT_EQ(platform.window.title, kWindowTitle);
+  EXPECT_EQ(platform.window.client.width, 1024);
+  EXPECT_EQ(platform.window.client.height, 768);
+  EXPECT_FALSE(platform.window.cursorShown);
+  // The loading screen and the opening were drawn frame by frame, all at 60 Hz.
+  EXPECT_GT(platform.device.presents, kOpeningFrames + 60);
+  ASSERT_NE(openingStartMs, 0u);
+  EXPECT_GE(platform.clock.NowMs() - openingStartMs, kOpeningFrames * 50u / 3 - 17);
+  // "logo.wav" starts 789 frames into the opening.
+  EXPECT_NEAR(static_cast<double>(firstSoundMs - openingStartMs), 789 * 50.0 / 3, 20.0);
+  EXPECT_FALSE(platform.device.IsReady());  // released at shutdown
+}
+
+TEST_F(GameRun, FireButtonSkipsTheOpening) {
+  int readsInOpening = 0;
+  platform.input.beforeMouseRead = [&](int) {
+    if (openingStartMs) ++readsInOpening;
+    platform.input.mouse.buttons[0] = readsInOpening == 100;
+  };
+  EXPECT_EQ(Run(), 0);
+  EXPECT_GT(readsInOpening, 100);
+  EXPECT_LT(readsInOpening, 110);  // the opening jumps to its last frames
+  EXPECT_EQ(RecordsSize(), kRecordsFileSize);
+}
+
+TEST_F(GameRun, CloseButtonEndsTheRunNormally) {
+  int readsAtClose = -1;
+  platform.window.onPump = [&](int) {
+    if (openingStartMs && readsAtClose < 0) {
+      platform.window.closeRequests = 1;
+      readsAtClose = platform.input.mouseReads;
+    }
+  };
+  EXPECT_EQ(Run(), 0);
+  // The first close request only sets QuitFlag; the opening runs its last frames and ends.
+  EXPECT_LT(platform.input.mouseReads - readsAtClose, 10);
+  EXPECT_EQ(RecordsSize(), kRecordsFileSize);
+}
+
+TEST_F(GameRun, SecondInstanceIsRefusedWhileTheFirstHoldsTheLock) {
+  InstanceLock first;
+  ASSERT_TRUE(first.Acquire());
+  EXPECT_EQ(Run(), kAlreadyRunningExitCode);
+  ASSERT_EQ(platform.window.errors.size(), 1u);
+  EXPECT_EQ(platform.window.errors[0],
+            std::string(kAlreadyRunningCaption) + ": " + kAlreadyRunningText);
+  EXPECT_FALSE(platform.window.open);
+  EXPECT_EQ(RecordsSize(), 0u);
+}
+
+class MissingPicture : public GameRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingPicture, EndsStartUpAndStillWritesRecords) {
+  folder.Remove(GetParam());
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(RecordsSize(), kRecordsFileSize);
+  EXPECT_EQ(openingStartMs, 0u);  // no opening
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, MissingPicture,
+                         ::testing::Values("font32.bmp", "font16.bmp", "自機.bmp", "BAR.bmp",
+                                           "enemy&item.bmp"));
+
+TEST_F(GameRun, MissingAudioDeviceEndsStartUpAndStillWritesRecords) {
+  platform.audioPresent = false;
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(RecordsSize(), kRecordsFileSize);
+  EXPECT_EQ(platform.input.mouseReads, 0);
+}
+
+}  // namespace
+}  // namespace dusk
