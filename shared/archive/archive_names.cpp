@@ -52,7 +52,8 @@ bool ShiftJisNamesEqualIgnoringCase(std::string_view a, std::string_view b) {
 bool Utf8NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(static_cast<unsigned char>(a[i])) != LowerAscii(static_cast<unsigned char>(b[i]))) {
+    if (LowerAscii(static_cast<unsigned char>(a[i])) !=
+        LowerAscii(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }

@@ -20,9 +20,9 @@
 namespace dusk {
 
 struct ArchiveReaderOptions {
-  std::string dataFolder = "data";       // archive and loose files, relative to the working folder
-  std::string archiveName = "gamedat";   // the archive is dataFolder/archiveName + ".afl"/".afd"
-  bool useLooseFiles = true;             // false: look in the archive only (the packing tool)
+  std::string dataFolder = "data";      // archive and loose files, relative to the working folder
+  std::string archiveName = "gamedat";  // the archive is dataFolder/archiveName + ".afl"/".afd"
+  bool useLooseFiles = true;            // false: look in the archive only (the packing tool)
 };
 
 class ArchiveReader {
@@ -64,9 +64,9 @@ class ArchiveReader {
   ArchiveReaderOptions options_;
   ArchiveIndex index_;
   DecoderBuffers buffers_;
-  std::string tempFolder_;     // made on first need, removed by the destructor
-  std::string unpackedPath_;   // path returned by the last lookup; empty when none
-  bool looseFile_ = false;     // the last lookup returned a loose file, which must stay
+  std::string tempFolder_;    // made on first need, removed by the destructor
+  std::string unpackedPath_;  // path returned by the last lookup; empty when none
+  bool looseFile_ = false;    // the last lookup returned a loose file, which must stay
 };
 
 }  // namespace dusk

@@ -7,9 +7,12 @@ namespace dusk {
 bool DecodePackedStream(PackedFormat format, PackedInput& in, UnpackedOutput& out,
                         DecoderBuffers& buffers) {
   switch (format) {
-    case PackedFormat::kRle: return DecodeRleStream(in, out, buffers);
-    case PackedFormat::kRecent: return DecodeRecentStream(in, out, buffers);
-    case PackedFormat::kHuffman: return DecodeHuffmanStream(in, out, buffers);
+    case PackedFormat::kRle:
+      return DecodeRleStream(in, out, buffers);
+    case PackedFormat::kRecent:
+      return DecodeRecentStream(in, out, buffers);
+    case PackedFormat::kHuffman:
+      return DecodeHuffmanStream(in, out, buffers);
   }
   return false;
 }

@@ -42,7 +42,8 @@ int DecodeChunk(DecoderBuffers& buffers, int size) {
   if (size <= kWeightTableSize) return -1;
   uint16_t weights[kHuffmanByteSymbols];
   for (int value = 0; value < kHuffmanByteSymbols; ++value) {
-    weights[value] = static_cast<uint16_t>((buffers.input[2 * value] << 8) | buffers.input[2 * value + 1]);
+    weights[value] =
+        static_cast<uint16_t>((buffers.input[2 * value] << 8) | buffers.input[2 * value + 1]);
   }
   HuffmanTree& tree = buffers.tree;
   BuildHuffmanTree(weights, tree);
@@ -102,7 +103,8 @@ bool DecodeHuffmanStream(PackedInput& in, UnpackedOutput& out, DecoderBuffers& b
     int size = (lengthBytes[0] << 8) | lengthBytes[1];
     if (size <= kWeightTableSize || size > kChunkBlockSize) return false;
     // A chunk cut short would be decoded from old buffer bytes: refuse it.
-    if (in.ReadAt(position, buffers.input, static_cast<size_t>(size)) != static_cast<size_t>(size)) {
+    if (in.ReadAt(position, buffers.input, static_cast<size_t>(size)) !=
+        static_cast<size_t>(size)) {
       return false;
     }
     position += static_cast<uint64_t>(size);

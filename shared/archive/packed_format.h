@@ -16,9 +16,12 @@ inline constexpr std::array<PackedFormat, 3> kPackedFormatsInLookupOrder = {
 // ".af", ".af2" or ".af3".
 constexpr std::string_view PackedSuffix(PackedFormat format) {
   switch (format) {
-    case PackedFormat::kRle: return ".af";
-    case PackedFormat::kRecent: return ".af2";
-    case PackedFormat::kHuffman: return ".af3";
+    case PackedFormat::kRle:
+      return ".af";
+    case PackedFormat::kRecent:
+      return ".af2";
+    case PackedFormat::kHuffman:
+      return ".af3";
   }
   return "";
 }

@@ -19,8 +19,8 @@ namespace dusk {
 namespace {
 
 // One index record: length byte, name and NUL, start, end, one spare byte (written as 0).
-void AppendIndexRecord(std::vector<uint8_t>& index, const std::string& shiftJisName,
-                       uint32_t start, uint32_t end) {
+void AppendIndexRecord(std::vector<uint8_t>& index, const std::string& shiftJisName, uint32_t start,
+                       uint32_t end) {
   index.push_back(static_cast<uint8_t>(shiftJisName.size() + 10));
   index.insert(index.end(), shiftJisName.begin(), shiftJisName.end());
   index.push_back(0);

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "shared/archive/archive_index.h"
-#include "shared/archive/archive_reader.h"
 #include "shared/archive/archive_names.h"
+#include "shared/archive/archive_reader.h"
 #include "shared/archive/decoders.h"
 #include "shared/text/shift_jis.h"
 #include "tools/pack/archive_writer.h"
@@ -25,7 +25,8 @@ constexpr const char* kUsage =
 // A window [start, end) of a file, read as one packed file.
 class RangeInput final : public PackedInput {
  public:
-  RangeInput(PackedInput& file, uint64_t start, uint64_t end) : file_(file), start_(start), end_(end) {}
+  RangeInput(PackedInput& file, uint64_t start, uint64_t end)
+      : file_(file), start_(start), end_(end) {}
   size_t ReadAt(uint64_t offset, uint8_t* dst, size_t n) override {
     if (offset >= end_ - start_) return 0;
     n = static_cast<size_t>(std::min<uint64_t>(n, end_ - start_ - offset));
@@ -52,9 +53,7 @@ ArchiveReaderOptions ArchiveOptions(const std::string& base) {
   return {folder.empty() ? "." : folder, path.filename().string(), false};
 }
 
-std::string Pack(const std::vector<std::string>& args) {
-  return PackFolder(args[1], args[2]);
-}
+std::string Pack(const std::vector<std::string>& args) { return PackFolder(args[1], args[2]); }
 
 // One line per index record: name, suffix, packed size, unpacked size ("?" when the entry does
 // not unpack). Entries that do not unpack make the command fail after the listing.

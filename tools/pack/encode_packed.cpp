@@ -5,9 +5,12 @@ namespace dusk {
 std::optional<std::vector<uint8_t>> EncodePacked(PackedFormat format,
                                                  std::span<const uint8_t> data) {
   switch (format) {
-    case PackedFormat::kRle: return EncodeRle(data);
-    case PackedFormat::kRecent: return EncodeRecent(data);
-    case PackedFormat::kHuffman: return EncodeHuffman(data);
+    case PackedFormat::kRle:
+      return EncodeRle(data);
+    case PackedFormat::kRecent:
+      return EncodeRecent(data);
+    case PackedFormat::kHuffman:
+      return EncodeHuffman(data);
   }
   return std::nullopt;
 }

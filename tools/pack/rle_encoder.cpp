@@ -24,7 +24,7 @@ std::optional<std::vector<uint8_t>> EncodeRle(std::span<const uint8_t> data) {
     while (run < kRunScanLimit && at + run < size && data[at + run] == value) ++run;
 
     if (run == 1) {
-      if (at + 1 == size) break;  // the pending byte goes out once at the end
+      if (at + 1 == size) break;    // the pending byte goes out once at the end
       out.push_back(data[at + 1]);  // differs, so it puts the pending byte out
       ++at;
       continue;
