@@ -2,13 +2,22 @@
 
 #include <QFontDatabase>
 
+#include "tools/content/pictures/bar_sheet.h"
 #include "tools/content/pictures/chip_sheet.h"
+#include "tools/content/pictures/enemy_sheet.h"
+#include "tools/content/pictures/font_sheets.h"
+#include "tools/content/pictures/ship_sheet.h"
 
 namespace dusk {
 
 const std::vector<PictureSheet>& PictureSheets() {
   static const std::vector<PictureSheet> kSheets = {
+      {"font32.bmp", 256, 256, 32, 32, DrawLargeFontSheet},
+      {"font16.bmp", 256, 256, 16, 16, DrawSmallFontSheet},
+      {"自機.bmp", 256, 256, 32, 32, DrawShipSheet},
       {"MAPCHIP.bmp", 512, 512, 32, 32, DrawChipSheet},
+      {"enemy&item.bmp", 256, 256, 32, 32, DrawEnemySheet},
+      {"BAR.bmp", 256, 256, 32, 32, DrawBarSheet},
   };
   return kSheets;
 }
@@ -30,7 +39,7 @@ QFont LabelFont(int pixelSize, bool bold) {
   QFont font(g_family);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
-  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
