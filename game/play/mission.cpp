@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/play/banner_steps.h"
+#include "game/play/fast_math.h"
 #include "game/play/play_steps.h"
 #include "game/play/playfield.h"
 #include "game/play/stage_loader.h"
@@ -40,6 +41,7 @@ void ResetMissionWorld(PlayState& state) {
   state.result.active = kResultInactive;
   state.result.state = 0;
   state.result.replayRequest = 0;
+  for (int i = 0; i < kBonusCount; ++i) state.result.bonuses[i] = state.result.computedBonuses[i] = 0;
   state.missionClock = 0;
   state.remainingTargets = 0;
   state.penaltyCount = 0;
@@ -116,6 +118,7 @@ void StepBlinkCounters(PlayState& state) {
 }  // namespace
 
 void StartMission(PlayState& state, const MissionSetup& setup, const StageMap& map) {
+  BuildFastMathTables();  // done once per process; the shell has usually done it already
   state.setup = setup;
   ResetMissionWorld(state);
   SetDifficultyValues(state);

@@ -145,6 +145,7 @@ void ComputeResults(PlayState& state) {
   result.energyPercent = ship.energy * 100 / kMaxEnergy;
   result.bonuses[kBonusHitPoints] = HitPointBonus(ship.hitPoints, ship.maxHitPoints);
   result.hitPointPercent = ship.maxHitPoints > 0 ? ship.hitPoints * 100 / ship.maxHitPoints : 0;
+  for (int i = 0; i < kBonusCount; ++i) result.computedBonuses[i] = result.bonuses[i];
   char text[kFlyingTextCapacity];
   FormatResultTable(state, ResultTable::kFirst, text, sizeof text);
   state.replayMode = kReplayOff;  // recording stops here

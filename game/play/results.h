@@ -24,7 +24,8 @@ struct ResultSequence {
   int32_t frameCount = 0;
   int32_t blink = 0;
   FlyingText text;
-  int32_t bonuses[kBonusCount] = {};
+  int32_t bonuses[kBonusCount] = {};          // left to count into the score
+  int32_t computedBonuses[kBonusCount] = {};  // as computed, for the summary
   char hitRateTexts[5][16] = {};
   int32_t replayRequest = 0;
   // Filled by ComputeResults for the tables.

@@ -1,0 +1,19 @@
+// dusksim: runs one mission headless (tests, benchmarks, balancing, demo recordings).
+
+#include <cstdio>
+#include <string>
+
+#include "tools/sim/sim_options.h"
+#include "tools/sim/sim_run.h"
+
+int main(int argc, char** argv) {
+  dusk::SimOptions options;
+  std::string error;
+  if (!dusk::ParseSimOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "dusksim: %s\n%s", error.c_str(), dusk::kSimUsage);
+    return 2;
+  }
+  const int status = dusk::RunSimulation(options, stdout, error);
+  if (status != 0) std::fprintf(stderr, "dusksim: %s\n", error.c_str());
+  return status;
+}

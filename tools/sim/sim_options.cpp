@@ -1,0 +1,91 @@
+#include "tools/sim/sim_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+namespace dusk {
+
+const char* const kSimUsage =
+    "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
+    "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
+    "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
+    "object per frame). --mission reads data/ in the current folder; --map plays a map file\n"
+    "as a user map; --input feeds a replay's frames as live input; --replay plays a replay\n"
+    "back as the game does; --record writes the run as a replay file.\n";
+
+namespace {
+
+bool ParseInteger(std::string_view text, int64_t low, int64_t high, int64_t& value) {
+  if (text.empty()) return false;
+  std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const long long parsed = std::strtoll(copy.c_str(), &end, 10);
+  if (errno != 0 || end == nullptr || *end != '\0' || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--trace") {
+      options.trace = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      error = "missing value after " + std::string(arg);
+      return false;
+    }
+    const std::string_view value = argv[++i];
+    int64_t number = 0;
+    if (arg == "--mission") {
+      if (!ParseInteger(value, 1, 26, number)) {
+        error = "--mission wants a mission number from 1 to 26";
+        return false;
+      }
+      options.mission = static_cast<int32_t>(number);
+    } else if (arg == "--difficulty") {
+      if (!ParseInteger(value, 0, 4, number)) {
+        error = "--difficulty wants 0 (easy) to 4 (inferno)";
+        return false;
+      }
+      options.difficulty = static_cast<int32_t>(number);
+    } else if (arg == "--frames") {
+      if (!ParseInteger(value, 0, INT64_MAX, number)) {
+        error = "--frames wants a frame count of 0 or more";
+        return false;
+      }
+      options.frames = number;
+    } else if (arg == "--map") {
+      options.mapPath = value;
+    } else if (arg == "--input") {
+      options.inputPath = value;
+    } else if (arg == "--replay") {
+      options.replayPath = value;
+    } else if (arg == "--record") {
+      options.recordPath = value;
+    } else {
+      error = "unknown option " + std::string(arg);
+      return false;
+    }
+  }
+  if (!options.inputPath.empty() && !options.replayPath.empty()) {
+    error = "--input and --replay cannot be combined";
+    return false;
+  }
+  if (options.mission == 0 && options.mapPath.empty() && options.replayPath.empty()) {
+    error = "give --mission N, --map FILE or --replay FILE";
+    return false;
+  }
+  if (options.mission != 0 && !options.mapPath.empty()) {
+    error = "--mission and --map cannot be combined";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dusk

@@ -1,0 +1,134 @@
+#include "tools/sim/sim_run.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "game/play/fast_math.h"
+#include "game/play/mission.h"
+#include "game/play/sound_requests.h"
+#include "game/play/stage_loader.h"
+#include "game/replay/replay_file.h"
+#include "game/replay/replay_step.h"
+#include "shared/stagemap/stage_files.h"
+#include "tools/sim/sim_trace.h"
+
+namespace dusk {
+
+namespace {
+
+// Collects the sounds of one frame for the trace.
+struct FrameSounds final : SoundRequests {
+  std::vector<int> ids;
+  void Play(SoundEffectId id, int) override { ids.push_back(static_cast<int>(id)); }
+};
+
+// Everything one run holds; about 9 MB, so it lives on the heap.
+struct SimWorld {
+  PlayState state;
+  ReplayBuffer replay;      // what this run records, or the file it plays back
+  ReplayBuffer inputFrames; // frames fed as live input
+  StageMap map;
+};
+
+// The live devices of a headless run: no buttons, the cursor at the screen centre.
+void NoInput(PlayInput& input) {
+  input.cursorWindowX = input.windowWidth / 2;
+  input.cursorWindowY = input.windowHeight / 2;
+  input.fire1 = input.fire2 = 0;
+}
+
+// Feeds recorded frame `frame` as live input. Returns the Space edge it holds.
+bool FeedFrame(PlayState& state, const ReplayFrame& frame) {
+  PlayInput& input = state.input;
+  input.cursorWindowX = TruncToInt(frame.cursorX);
+  input.cursorWindowY = TruncToInt(frame.cursorY);
+  input.fire1 = (frame.flags & kReplayFire1) ? 1 : 0;
+  input.fire2 = (frame.flags & kReplayFire2) ? 1 : 0;
+  state.cheats.invincible = (frame.flags & kReplayInvincible) ? 1 : 0;
+  state.cheats.unlimited = (frame.flags & kReplayUnlimited) ? 1 : 0;
+  state.cheats.rapidFire = (frame.flags & kReplayRapidFire) ? 1 : 0;
+  input.weaponSelector = (frame.flags & kReplayWeaponMask) >> kReplayWeaponShift;
+  return (frame.flags & kReplaySpaceEdge) != 0;
+}
+
+// The result screen waits for fire button 1 in these states; a headless run presses it.
+bool ResultWaitsForPress(const ResultSequence& result) {
+  return result.active == kResultRunning &&
+         (result.state == 3 || result.state == 4 || result.state == 6);
+}
+
+bool LoadMap(const SimOptions& options, int32_t& mission, StageMap& map, std::string& error) {
+  if (mission == kUserMission) {
+    if (options.mapPath.empty()) {
+      error = "the replay is of a user map: give the map with --map FILE";
+      return false;
+    }
+    std::memset(&map, 0, sizeof map);
+    if (ReadStageMapFile(options.mapPath, map) < 0) {
+      error = "cannot read map file " + options.mapPath;
+      return false;
+    }
+    return true;
+  }
+  return LoadStage(mission, "", ArchiveStageReader("data"), map, &error);
+}
+
+}  // namespace
+
+int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error) {
+  auto world = std::make_unique<SimWorld>();
+  PlayState& state = world->state;
+  MissionSetup setup;
+  setup.difficulty = options.difficulty;
+  setup.mission = options.mapPath.empty() ? options.mission : kUserMission;
+  const bool playback = !options.replayPath.empty();
+  if (playback) {
+    ReplayHeader header;
+    if (!ReadReplayFile(options.replayPath, header, world->replay, &error)) return 1;
+    setup.difficulty = header.difficulty;
+    setup.mission = header.mission;
+    setup.startScore = header.startScore;
+  }
+  const bool fedInput = !options.inputPath.empty();
+  if (fedInput) {
+    ReplayHeader header;
+    if (!ReadReplayFile(options.inputPath, header, world->inputFrames, &error)) return 1;
+  }
+  if (!LoadMap(options, setup.mission, world->map, error)) return 1;
+
+  FrameSounds sounds;
+  state.sounds = &sounds;
+  state.replayMode = playback ? kReplayPlayback : kReplayRecording;
+  StartMission(state, setup, world->map);
+
+  bool finished = false;
+  for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    sounds.ids.clear();
+    NoInput(state.input);
+    bool spaceEdge = false;
+    // Fed frames stand in for the player exactly where a playback would: while the run is
+    // recording and the mission is not over.
+    if (fedInput && state.replayMode == kReplayRecording && !state.ship.ended &&
+        state.missionClock < kReplayFrames)
+      spaceEdge = FeedFrame(state, world->inputFrames.frames[state.missionClock]);
+    if (ReplayStep(state, world->replay, spaceEdge, false)) break;  // the recording quit here
+    if (ResultWaitsForPress(state.result)) state.input.fire1 = 1;
+    finished = StepMission(state) == MissionStep::kFinished;
+    state.requests = MissionRequests{};
+    if (options.trace) std::fprintf(out, "%s\n", TraceLine(frame, state, sounds.ids).c_str());
+    if (finished) break;
+  }
+  std::fprintf(out, "%s\n", SummaryLine(state, finished ? MissionResult(state) : 0).c_str());
+
+  if (!options.recordPath.empty() && !playback) {
+    if (!WriteReplayFile(options.recordPath, HeaderForMission(state, setup.startScore),
+                         world->replay)) {
+      error = "cannot write replay file " + options.recordPath;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace dusk
