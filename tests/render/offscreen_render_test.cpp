@@ -1,0 +1,157 @@
+// Real drawing through SDL's offscreen video driver: the OpenGL renderer (Mesa) for the
+// hardware device and the software renderer for the reference device, read back pixel by
+// pixel.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "game/render/sprite.h"
+#include "game/render/text.h"
+#include "game/shell/loading_screen.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "shared/records/records_file.h"
+
+namespace dusk {
+namespace {
+
+constexpr std::uint32_t kKeyRgb = 0x1F3345;
+constexpr std::uint32_t kNearKeyRgb = 0x1F3346;
+
+struct Readback {
+  int x, y, width, height;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int px, int py) const {
+    return pixels[static_cast<std::size_t>(py - y) * width + (px - x)] & 0xFFFFFF;
+  }
+};
+
+// Bounds of the pixels that are not black, or width 0 when there are none.
+struct Box {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+class OffscreenRender : public ::testing::TestWithParam<bool> {
+ protected:
+  void Open(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform = std::make_unique<SdlPlatform>();
+    ASSERT_TRUE(platform->ok());
+    services = platform->services();
+    ASSERT_TRUE(services.window->Open("render test", {width, height}, false));
+    RecordsFile records = DefaultRecords();
+    records.renderDevice = GetParam() ? 1 : 0;
+    renderer.device = services.device;
+    renderer.window = services.window;
+    renderer.backBufferWidth = width;
+    renderer.backBufferHeight = height;
+    ASSERT_TRUE(CreateDevice(renderer, records));
+    const char* expected = GetParam() ? "software" : "opengl";
+    ASSERT_STREQ(static_cast<SdlRenderDevice*>(services.device)->BackendName(), expected);
+  }
+  void TearDown() override {
+    if (!platform) return;
+    ReleaseAll(renderer);
+    renderer = Renderer{};
+    platform.reset();
+  }
+
+  void Install(NamedTexture slot, const std::function<std::uint32_t(int, int)>& rgbAt) {
+    Image image{256, 256, std::vector<std::uint32_t>(256 * 256)};
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) {
+        const std::uint32_t rgb = rgbAt(x, y);
+        image.pixels[y * 256 + x] = rgb == kKeyRgb ? 0u : (0xFF000000u | rgb);
+      }
+    renderer.named[slot].handle = services.device->CreateTexture(image);
+    renderer.named[slot].image = image;
+    ASSERT_NE(renderer.named[slot].handle, kNoTexture);
+  }
+
+  Readback Read(int x, int y, int width, int height) {
+    Readback r{x, y, width, height, std::vector<std::uint32_t>(width * height)};
+    EXPECT_TRUE(services.device->ReadPixels(x, y, width, height, r.pixels.data()));
+    return r;
+  }
+
+  static Box LitBox(const Readback& r) {
+    Box box{r.x + r.width, r.y + r.height, -1, -1};
+    for (int py = r.y; py < r.y + r.height; ++py)
+      for (int px = r.x; px < r.x + r.width; ++px)
+        if (r.At(px, py) != 0) {
+          box.left = std::min(box.left, px);
+          box.top = std::min(box.top, py);
+          box.right = std::max(box.right, px);
+          box.bottom = std::max(box.bottom, py);
+        }
+    return box;
+  }
+
+  std::unique_ptr<SdlPlatform> platform;
+  PlatformServices services;
+  Renderer renderer;
+};
+
+TEST_P(OffscreenRender, ColourKeyIsTransparentAndItsNeighbourOpaque) {
+  Open(1024, 768);
+  // Cell (0, 0): left half the key colour, right half one blue step away from it.
+  Install(kTexturePlayerShip, [](int x, int) { return x < 16 ? kKeyRgb : kNearKeyRgb; });
+  BeginFrame(renderer, true);
+  DrawShipSprite(renderer, 100, 100, 0, 0, 0, 0, 255, 16);
+  const Readback r = Read(80, 80, 40, 40);
+  EXPECT_EQ(r.At(88, 100), 0u);          // black background shows through
+  EXPECT_EQ(r.At(108, 100), kNearKeyRgb);
+  EXPECT_EQ(r.At(84, 84), 0u);
+  EXPECT_EQ(r.At(115, 115), kNearKeyRgb);
+}
+
+struct PlacementCase {
+  int width, height;
+  Box expected;
+};
+
+TEST_P(OffscreenRender, SpriteLandsWhereTheScaleSays) {
+  const PlacementCase cases[] = {
+      {1024, 768, {84, 84, 115, 115}},
+      // 65.6 to 91.4 after scaling by 800 / 1024: the pixels whose centres lie inside.
+      {800, 600, {66, 66, 90, 90}},
+  };
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(c.width);
+    Open(c.width, c.height);
+    Install(kTexturePlayerShip, [](int, int) { return 0xFFFFFFu; });
+    BeginFrame(renderer, true);
+    DrawShipSprite(renderer, 100, 100, 0, 32, 0, 0, 255, 16);
+    const Box box = LitBox(Read(40, 40, 100, 100));
+    EXPECT_NEAR(box.left, c.expected.left, 1);
+    EXPECT_NEAR(box.top, c.expected.top, 1);
+    EXPECT_NEAR(box.right, c.expected.right, 1);
+    EXPECT_NEAR(box.bottom, c.expected.bottom, 1);
+    TearDown();
+  }
+}
+
+TEST_P(OffscreenRender, NowLoadingIsDrawnAtTheBottomRight) {
+  Open(1024, 768);
+  // A font sheet whose every cell is solid white: each glyph is a filled square.
+  Install(kTextureLargeFont, [](int, int) { return 0xFFFFFFu; });
+  BeginFrame(renderer, true);
+  DrawTextLarge(renderer, "now loading", 0, kNowLoadingX, kNowLoadingY, 2,
+                NowLoadingAlpha(31, 0), -1.0f);
+  const Box box = LitBox(Read(0, 600, 1024, 168));
+  EXPECT_EQ(box.left, 640);
+  EXPECT_EQ(box.top, 718);
+  EXPECT_EQ(box.right, 640 + 11 * 32 + 8 - 1);  // eleven glyphs and the shadow's offset
+  EXPECT_EQ(box.bottom, 718 + 32 + 8 - 1);
+  const Readback r = Read(640, 718, 8, 8);
+  EXPECT_EQ(r.At(642, 720), 0xFFFFFFu);  // drawn twice over itself at full brightness
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, OffscreenRender, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Reference" : "Hardware"; });
+
+}  // namespace
+}  // namespace dusk
