@@ -6,6 +6,7 @@
 #include "tools/content/pictures/chip_sheet.h"
 #include "tools/content/pictures/enemy_sheet.h"
 #include "tools/content/pictures/font_sheets.h"
+#include "tools/content/pictures/screen_sheets.h"
 #include "tools/content/pictures/ship_sheet.h"
 
 namespace dusk {
@@ -18,6 +19,12 @@ const std::vector<PictureSheet>& PictureSheets() {
       {"MAPCHIP.bmp", 512, 512, 32, 32, DrawChipSheet},
       {"enemy&item.bmp", 256, 256, 32, 32, DrawEnemySheet},
       {"BAR.bmp", 256, 256, 32, 32, DrawBarSheet},
+      {"title0.bmp", 512, 512, 64, 64, DrawTitleLeftSheet},
+      {"title1.bmp", 512, 512, 64, 64, DrawTitleRightSheet},
+      {"tiltemoji.bmp", 512, 512, 32, 32, DrawMenuLabelSheet},
+      {"logo.bmp", 512, 512, 32, 32, DrawLogoSheet},
+      {"ending.bmp", 512, 512, 64, 60, DrawEndingPictureSheet},
+      {"ending2.bmp", 512, 512, 64, 60, DrawEndingTextSheet},
   };
   return kSheets;
 }
