@@ -8,6 +8,8 @@ namespace {
 constexpr int kWeightTableSize = 2 * kHuffmanByteSymbols;
 constexpr int kChunkLengthSize = 2;
 constexpr int kSymbolBits = 9;  // code table entries: (length << 9) | symbol
+// A 64-bit window read at any bit offset holds at least 57 bits: five table-length codes.
+constexpr int kSymbolsPerWindow = 57 / kHuffmanPeekBits;
 
 // Fills the code table below `node` (reached by `code` of `depth` bits): every bit pattern
 // that starts with a leaf's code maps to that leaf and its code length. Patterns whose code is
@@ -57,17 +59,27 @@ int DecodeChunk(DecoderBuffers& buffers, int size) {
   uint64_t bit = 0;
   int produced = 0;
   for (;;) {
-    uint16_t entry = buffers.codeTable[PeekBits64(code, bit) >> (64 - kHuffmanPeekBits)];
-    int length = entry >> kSymbolBits;
-    if (length != 0 && static_cast<uint64_t>(length) <= totalBits - bit) {
+    // A window of at least 57 bits holds five codes of table length: decode them without
+    // reloading. A code too long for the table, or one reaching past the last code bit, goes
+    // bit by bit below.
+    uint64_t window = PeekBits64(code, bit);
+    bool slow = false;
+    for (int k = 0; k < kSymbolsPerWindow; ++k) {
+      uint16_t entry = buffers.codeTable[window >> (64 - kHuffmanPeekBits)];
+      int length = entry >> kSymbolBits;
+      if (length == 0 || bit + static_cast<uint64_t>(length) > totalBits) {
+        slow = true;
+        break;
+      }
+      window <<= length;
       bit += static_cast<uint64_t>(length);
       int symbol = entry & ((1 << kSymbolBits) - 1);
       if (symbol == kHuffmanEndSymbol) return produced;
       if (produced == kChunkBlockSize) return -1;
       buffers.output[produced++] = static_cast<uint8_t>(symbol);
-      continue;
     }
-    // Bit by bit from the root: long codes, the last bits of the chunk, and broken trees.
+    if (!slow) continue;
+
     int node = tree.root;
     for (;;) {
       if (bit >= totalBits) return -1;

@@ -1,0 +1,5 @@
+#include "fuzz/archive/decoder_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return dusk::FuzzDecoder(dusk::PackedFormat::kRle, data, size);
+}
