@@ -18,7 +18,7 @@ constexpr float kEmblemHalf = kLogoEmblem.width / 2.0f;
 constexpr float kEmblemStartX = 1124.0f;  // the emblem enters from the lower right
 constexpr float kEmblemStartY = 868.0f;
 constexpr float kEmblemTurns = 720.0f;
-constexpr float kShellTravel = 120.0f;
+constexpr float kHalvesTravel = 120.0f;
 constexpr int kPieceStagger = 24;
 constexpr int kPieceTravelFrames = 60;
 constexpr int kSubtitlePieces = 4;
@@ -50,7 +50,7 @@ struct OpeningPainter {
   }
 };
 
-void DrawEmblemAndShell(OpeningPainter& paint, int e) {
+void DrawEmblemAndHalves(OpeningPainter& paint, int e) {
   if (e >= kOpeningFadeInEnd && e < kOpeningEmblemFlightEnd) {
     const float t = Progress(e, kOpeningFadeInEnd, kOpeningEmblemFlightEnd - kOpeningFadeInEnd);
     const float p = EaseOut(t);
@@ -58,14 +58,14 @@ void DrawEmblemAndShell(OpeningPainter& paint, int e) {
                  kEmblemStartY + (kEmblemRestY - kEmblemStartY) * p, static_cast<int>(255 * t),
                  kEmblemTurns * (1.0f - p));
   } else if (e >= kOpeningEmblemFlightEnd && e < kOpeningAssemblyEnd) {
-    if (e < kOpeningShellEnd) {
-      // Two shards of the shell slide out from behind the resting emblem.
+    if (e < kOpeningHalvesEnd) {
+      // The emblem's halves slide apart from behind it as fading afterimages.
       const float t = EaseOut(Progress(e, kOpeningEmblemFlightEnd,
-                                       kOpeningShellEnd - kOpeningEmblemFlightEnd));
+                                       kOpeningHalvesEnd - kOpeningEmblemFlightEnd));
       const int alpha = static_cast<int>(255 * (1.0f - t));
       const float top = kEmblemRestY - kEmblemHalf;
-      paint.Piece(kLogoShellLeft, kEmblemRestX - kEmblemHalf - kShellTravel * t, top, alpha);
-      paint.Piece(kLogoShellRight, kEmblemRestX + kShellTravel * t, top, alpha);
+      paint.Piece(kLogoHalfLeft, kEmblemRestX - kEmblemHalf - kHalvesTravel * t, top, alpha);
+      paint.Piece(kLogoHalfRight, kEmblemRestX + kHalvesTravel * t, top, alpha);
     }
     paint.Emblem(kEmblemRestX, kEmblemRestY, 255, 0.0f);
   } else if (e >= kOpeningAssemblyEnd && e < kOpeningJoinEnd) {
@@ -77,10 +77,10 @@ void DrawEmblemAndShell(OpeningPainter& paint, int e) {
 }
 
 void DrawTitleWord(OpeningPainter& paint, int e) {
-  if (e < kOpeningShellEnd) return;
+  if (e < kOpeningHalvesEnd) return;
   const int pieceWidth = kLogoWord.width / kLogoPieceCount;
   for (int i = 0; i < kLogoPieceCount; ++i) {
-    const int start = kOpeningShellEnd + i * kPieceStagger;
+    const int start = kOpeningHalvesEnd + i * kPieceStagger;
     if (e < start) break;
     const float t = Progress(e, start, kPieceTravelFrames);
     const float finalX = kLogoWordX + static_cast<float>(i * pieceWidth);
@@ -118,7 +118,7 @@ void DrawOpeningFrame(GameState& game, int e) {
   if (e >= kOpeningHoldEnd) master = std::max(0, 2235 - 2 * e);
   if (master > 0) {
     OpeningPainter paint{game.renderer, master};
-    DrawEmblemAndShell(paint, e);
+    DrawEmblemAndHalves(paint, e);
     DrawTitleWord(paint, e);
     DrawSubtitle(paint, e);
     DrawBanner(paint, e);

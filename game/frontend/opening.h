@@ -10,7 +10,7 @@ namespace dusk {
 // Frame numbers of the opening's timeline.
 inline constexpr int kOpeningFadeInEnd = 128;
 inline constexpr int kOpeningEmblemFlightEnd = 228;
-inline constexpr int kOpeningShellEnd = 318;
+inline constexpr int kOpeningHalvesEnd = 318;
 inline constexpr int kOpeningAssemblyEnd = 552;
 inline constexpr int kOpeningJoinEnd = 662;
 inline constexpr int kOpeningLogoSoundFrame = 789;

@@ -11,22 +11,23 @@ struct SheetRect {
 
 // The round emblem; it flies in rotating and rests centred on kEmblemRestX, kEmblemRestY.
 inline constexpr SheetRect kLogoEmblem{0, 0, 160, 160};
-// The two halves of the emblem's outer shell, first closed over it, then sliding apart.
-inline constexpr SheetRect kLogoShellLeft{160, 0, 80, 160};
-inline constexpr SheetRect kLogoShellRight{240, 0, 80, 160};
-// The title lettering, cut into kLogoPieceCount pieces of equal width side by side.
+// The emblem's two halves: afterimages that slide apart from behind the resting emblem.
+inline constexpr SheetRect kLogoHalfLeft{0, 0, 80, 160};
+inline constexpr SheetRect kLogoHalfRight{80, 0, 80, 160};
+// The title lettering ("DUSK" and "RIFT" side by side), cut into kLogoPieceCount pieces of
+// equal width.
 inline constexpr SheetRect kLogoWord{0, 160, 512, 96};
 inline constexpr int kLogoPieceCount = 8;
-// The banner under the title and the subtitle strip between them.
+// The banner under the title, and the Japanese title under the banner.
 inline constexpr SheetRect kLogoBanner{0, 256, 256, 64};
-inline constexpr SheetRect kLogoSubtitle{0, 320, 512, 24};
+inline constexpr SheetRect kLogoSubtitle{0, 320, 512, 48};
 
 inline constexpr float kEmblemRestX = 640.0f;  // centre
 inline constexpr float kEmblemRestY = 640.0f;
 inline constexpr float kLogoWordX = 256.0f;    // top-left of the assembled lettering
 inline constexpr float kLogoWordY = 260.0f;
 inline constexpr float kLogoSubtitleX = 256.0f;
-inline constexpr float kLogoSubtitleY = 354.0f;
+inline constexpr float kLogoSubtitleY = 452.0f;
 inline constexpr float kLogoBannerX = 380.0f;
 inline constexpr float kLogoBannerY = 380.0f;
 

@@ -23,6 +23,11 @@ inline constexpr int kKeyF12 = 0x58;
 inline constexpr int kKeyNumpadEnter = 0x9C;
 inline constexpr int kKeyRightAlt = 0xB8;
 
+// Game key codes of the letters A to Z, in alphabetical order (typed cheat codes).
+inline constexpr std::uint8_t kLetterKeys[26] = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
 // The game key code of a HID usage code, 0 for keys the game does not know.
 std::uint8_t GameKeyFromScanCode(int hidCode);
 

@@ -1,9 +1,9 @@
 #include "game/shell/backdrop.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "game/play/fast_math.h"
 #include "game/render/sprite.h"
 
 namespace dusk {
@@ -15,16 +15,15 @@ constexpr int kParticleAlpha = 160;
 constexpr int kParticleSheetRow = 64;
 constexpr float kRadialCentreX = 512.0f;
 constexpr float kRadialCentreY = 384.0f;
-constexpr float kDegreesToRadians = 0.017453292f;
 
 // Radial entries: age, angle, speed, (unused), kind.
 enum RadialField { kAge = 0, kAngle = 1, kSpeed = 2, kKind = 4 };
 
 bool RadialPosition(const BackdropEntry& e, float& x, float& y) {
-  const float angle = static_cast<float>(e[kAngle]) * kDegreesToRadians;
+  const float angle = static_cast<float>(e[kAngle]) * kRadiansPerDegree;
   const float reach = static_cast<float>(e[kAge]) * static_cast<float>(e[kSpeed]);
-  x = kRadialCentreX + std::cos(angle) * reach;
-  y = kRadialCentreY + std::sin(angle) * reach;
+  x = kRadialCentreX + FastCos(angle) * reach;
+  y = kRadialCentreY + FastSin(angle) * reach;
   return x >= 0 && x <= 1024 && y >= 0 && y <= 768;
 }
 

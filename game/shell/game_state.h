@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/input/input_devices.h"
+#include "game/play/play_state.h"
 #include "game/render/renderer.h"
 #include "game/shell/frame_pacer.h"
 #include "game/sound/music_thread.h"
@@ -20,7 +21,6 @@
 
 namespace dusk {
 
-inline constexpr int kWeaponCount = 5;
 inline constexpr int kBackdropEntries = 2048;
 inline constexpr int kBackdropEntriesPerStarLevel = 512;
 
@@ -99,8 +99,8 @@ struct GameState {
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.
   std::array<BackdropEntry, kBackdropEntries> backdrop{};
 
-  // The gameplay groups (mission world, results, cheat state, replay buffer) join here as
-  // game/play's PlayState once that library is part of the build.
+  // The gameplay groups: mission world, results, cheat state.
+  PlayState play;
 };
 
 // The chosen screen size for the records' screen-size index (0 to 3); false for other values.

@@ -1,6 +1,7 @@
 #include "game/shell/input_snapshot.h"
 
 #include "game/input/key_codes.h"
+#include "game/play/cheats.h"
 #include "game/shell/frame_gate.h"
 
 namespace dusk {
@@ -27,8 +28,20 @@ void ApplyKeyEdges(GameState& game) {
   if (KeyWentDown(game, kKeyR)) game.rKeyFlag = 1;
   if (KeyWentDown(game, kKeyE)) game.mapLoadRequest = 1;
   if (KeyWentDown(game, kKeyS)) game.sKeyFlag = 1;
-  // Space (lock-on release), the typed cheat letters with F12 and the replay step belong to
-  // the mission and replay code, which take them from the same key edges.
+  if (KeyWentDown(game, kKeySpace)) game.play.ship.lockOnCount = 0;
+}
+
+// Letters typed since the last F12 spell the cheat codes; F12 applies them.
+void StepCheatLetters(GameState& game) {
+  std::uint32_t letterEdges = 0;
+  for (int i = 0; i < 26; ++i)
+    if (KeyWentDown(game, kLetterKeys[i])) letterEdges |= 1u << i;
+  const bool f12 = KeyWentDown(game, kKeyF12);
+  if (!letterEdges && !f12) return;
+  PlayerShip* ship = game.replayMode != kReplayOff ? &game.play.ship : nullptr;
+  const CheatRecordChanges changes = StepTypedLetters(game.play.cheats, letterEdges, f12, ship);
+  if (changes.openAllDifficulties) game.records.difficultiesOpen = 4;
+  if (changes.openAllMissions) game.records.missionsOpen = 26;
 }
 
 }  // namespace
@@ -51,6 +64,7 @@ void TakeInputSnapshot(GameState& game) {
 
   StepWeaponSelector(game);
   ApplyKeyEdges(game);
+  StepCheatLetters(game);
   snap.previousKeys = game.input.keys;
 
   // A press ends an attract demo.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/play/fast_math.h"
 #include "game/render/textures.h"
 #include "game/shell/frame_gate.h"
 #include "game/shell/loading_screen.h"
@@ -35,6 +36,8 @@ bool InitializeGame(GameState& game) {
   Renderer& renderer = game.renderer;
   renderer.backBufferWidth = static_cast<std::uint32_t>(game.screen.designWidth);
   renderer.backBufferHeight = static_cast<std::uint32_t>(game.screen.designHeight);
+  // The gameplay's sine, cosine and square-root tables are built with the device.
+  BuildFastMathTables();
   if (!CreateDevice(renderer, game.records)) return false;
   ResetPointer(game.input, static_cast<int>(renderer.backBufferWidth),
                static_cast<int>(renderer.backBufferHeight), kPointerExtentStart);

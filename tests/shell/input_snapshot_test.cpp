@@ -80,6 +80,27 @@ TEST(InputSnapshot, KeyEdgesRaiseRequestsOnceAndEscapeOnlyInMissions) {
   EXPECT_EQ(h->sKeyFlag, 1);
 }
 
+TEST(InputSnapshot, TypedCheatCodeAppliesItsRecordChangesOnF12) {
+  HeadlessGame h;
+  h->records.difficultiesOpen = 2;
+  // T O R Q U E, each pressed and released, then F12 (HID usage codes).
+  for (int scan : {23, 18, 21, 20, 24, 8, 69}) {
+    h.platform.input.keys[scan] = true;
+    ReadFrameInput(*h);
+    h.platform.input.keys[scan] = false;
+    ReadFrameInput(*h);
+  }
+  EXPECT_EQ(h->records.difficultiesOpen, 4);
+}
+
+TEST(InputSnapshot, SpaceClearsTheLockOnCount) {
+  HeadlessGame h;
+  h->play.ship.lockOnCount = 3;
+  h.platform.input.keys[44] = true;
+  ReadFrameInput(*h);
+  EXPECT_EQ(h->play.ship.lockOnCount, 0);
+}
+
 TEST(InputSnapshot, MenuRequestWaitsWhileOnePending) {
   HeadlessGame h;
   h.platform.input.mouse.buttons[2] = true;  // middle: menu by default
