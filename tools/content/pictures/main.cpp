@@ -3,12 +3,37 @@
 //   dusk_draw_pictures <data dir> <preview dir>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
 
+#include "tools/content/pictures/picture_cells.h"
 #include "tools/content/pictures/picture_sheets.h"
 #include "tools/content/pictures/sheet_io.h"
+
+namespace {
+
+// The cell table as a Markdown page for reviewers.
+bool WriteCellTable(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QByteArray text = "# Picture cells\n\n| sheet | x | y | w | h | shows |\n|---|---|---|---|---|---|\n";
+  for (const dusk::PictureCell& cell : dusk::PictureCells()) {
+    text += QString("| %1 | %2 | %3 | %4 | %5 | %6%7 |\n")
+                .arg(QString::fromUtf8(cell.sheet))
+                .arg(cell.x)
+                .arg(cell.y)
+                .arg(cell.w)
+                .arg(cell.h)
+                .arg(QString::fromUtf8(cell.shows))
+                .arg(cell.empty ? " (empty on purpose)" : "")
+                .toUtf8();
+  }
+  return file.write(text) == text.size();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -40,6 +65,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "dusk_draw_pictures: cannot write the preview of %s\n", sheet.fileName);
       return 1;
     }
+  }
+  if (!WriteCellTable(preview.filePath("cells.md"))) {
+    std::fprintf(stderr, "dusk_draw_pictures: cannot write the cell table\n");
+    return 1;
   }
   return 0;
 }
