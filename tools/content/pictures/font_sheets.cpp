@@ -28,7 +28,9 @@ void DrawGlyph(QImage& sheet, const Glyph& glyph, int cellSize, int fontPixels) 
   QImage mask(cellSize, cellSize, QImage::Format_ARGB32);
   mask.fill(0);
   // Synthetic bold smears the small glyphs (M turns into a blot), so only the large font is bold.
-  const QFont font = LabelFont(fontPixels, cellSize >= 32);
+  QFont font = LabelFont(fontPixels, cellSize >= 32);
+  // The font's Latin letters are half-width; widen them to fill the square cells.
+  font.setStretch(cellSize >= 32 ? 150 : 125);
   const QFontMetrics metrics(font);
   const QString text(glyph.character.toUpper());
   {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "tools/content/pictures/mock_screens.h"
 #include "tools/content/pictures/picture_cells.h"
 #include "tools/content/pictures/picture_sheets.h"
 #include "tools/content/pictures/sheet_io.h"
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!WriteCellTable(preview.filePath("cells.md"))) {
-    std::fprintf(stderr, "dusk_draw_pictures: cannot write the cell table\n");
+  if (!WriteCellTable(preview.filePath("cells.md")) || !dusk::WriteMockScreens(preview.path())) {
+    std::fprintf(stderr, "dusk_draw_pictures: cannot write the cell table or the mock screens\n");
     return 1;
   }
   return 0;

@@ -116,7 +116,8 @@ QImage DrawTitleArt() {
     const float spikeLen = 60 * PeriodicNoise(x / 70 * 1.0f, 1, 32, 5);
     const float tip = base + std::max(0.0f, spikeLen - std::abs(spike - 35) * 2.2f);
     const float wall = std::max(0.0f, 140.0f - std::min(x, 1023 - x) * 1.4f) + 30 * PeriodicNoise(0, y / 20.0f, 64, 6);
-    return y < tip || std::min(x, 1023 - x) < wall * (y / 320.0f) * 0.8f;
+    // Side walls thin out toward the bottom so the picture ends without a visible edge.
+    return y < tip || std::min(x, 1023 - x) < wall * std::pow(1.0f - y / 320.0f, 0.6f);
   };
   PaintRock(art, QRect(0, 0, 1024, 320), ceiling, 21);
   // The floor band.
