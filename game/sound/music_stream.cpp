@@ -31,13 +31,16 @@ bool MusicStream::Open(const std::string& path) {
     std::fprintf(stderr, "Open Error : %s", path.c_str());
     return false;
   }
-  return OpenFile(file);
+  if (!OpenFile(file)) {
+    std::fprintf(stderr, "Input does not appear to be an Ogg bitstream.\n");
+    return false;
+  }
+  return true;
 }
 
 bool MusicStream::OpenFile(std::FILE* file) {
   Close();
   if (ov_open(file, decoder_.get(), nullptr, 0) < 0) {
-    std::fprintf(stderr, "Input does not appear to be an Ogg bitstream.\n");
     std::fclose(file);
     return false;
   }

@@ -29,7 +29,8 @@ class MusicStream {
   // "Open Error : <path>" or "Input does not appear to be an Ogg bitstream." to standard
   // error and returns false.
   bool Open(const std::string& path);
-  // The same over a file the caller opened; the stream takes it (and closes it).
+  // The same over a file the caller opened, without messages; the stream takes the file
+  // (and closes it).
   bool OpenFile(std::FILE* file);
   void Close();
   bool IsOpen() const { return open_; }

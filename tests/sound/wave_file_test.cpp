@@ -77,7 +77,7 @@ struct BrokenCase {
 };
 
 Bytes WithoutLast(Bytes bytes, std::size_t count) {
-  bytes.resize(bytes.size() - count);
+  bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(count), bytes.end());
   return bytes;
 }
 
