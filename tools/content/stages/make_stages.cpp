@@ -62,12 +62,7 @@ int main(int argc, char** argv) {
   std::string list = "Duskrift stages: title, size, theme, placements, and the idea of each mission\n\n";
   for (int number = 1; number <= kStageCount; ++number) {
     std::string name = StageName(number), text, error;
-    std::filesystem::path source = sources / (name + ".txt");
-    if (!std::filesystem::exists(source)) {
-      list += name + "  (no source yet)\n";
-      continue;
-    }
-    if (!ReadText(source, text)) {
+    if (!ReadText(sources / (name + ".txt"), text)) {
       std::fprintf(stderr, "make_stages: cannot read %s.txt\n", name.c_str());
       return 1;
     }

@@ -14,7 +14,7 @@ constexpr int kSurfaceSearch = 12;      // cells a ground unit may slide to find
 
 // One placement to be written, before indices are known.
 struct Pending {
-  const PlacementSpec* spec;
+  const PlacementSpec* entry;
   int x, y;
   std::vector<int> parts;
   bool hidden;
@@ -82,30 +82,30 @@ std::string PartsText(const std::vector<int>& parts) {
 
 bool Place(const StageSource& source, const TerrainLayout& layout, std::vector<Pending>& out,
            std::string& error) {
-  for (const PlacementSpec& spec : source.placements) {
-    std::string where = "line " + std::to_string(spec.line) + ": ";
+  for (const PlacementSpec& entry : source.placements) {
+    std::string where = "line " + std::to_string(entry.line) + ": ";
     std::vector<std::pair<int, int>> cells;
-    if (spec.marker) {
+    if (entry.marker) {
       for (const MarkerCell& m : layout.markers) {
-        if (m.marker == spec.marker) cells.emplace_back(m.x, m.y);
+        if (m.marker == entry.marker) cells.emplace_back(m.x, m.y);
       }
       if (cells.empty()) {
-        error = where + "marker '" + spec.marker + "' is not in the grid";
+        error = where + "marker '" + entry.marker + "' is not in the grid";
         return false;
       }
     } else {
-      if (spec.x >= layout.width || spec.y >= layout.height) {
-        error = where + CellText(spec.x, spec.y) + " lies outside the map";
+      if (entry.x >= layout.width || entry.y >= layout.height) {
+        error = where + CellText(entry.x, entry.y) + " lies outside the map";
         return false;
       }
-      cells.emplace_back(spec.x, spec.y);
+      cells.emplace_back(entry.x, entry.y);
     }
-    if (!spec.label.empty() && cells.size() != 1) {
-      error = where + "label '" + spec.label + "' names a marker used more than once";
+    if (!entry.label.empty() && cells.size() != 1) {
+      error = where + "label '" + entry.label + "' names a marker used more than once";
       return false;
     }
-    bool ground = HasGroundBody(spec.parts);
-    Anchor anchor = spec.anchor == Anchor::Auto ? (ground ? Anchor::Floor : Anchor::Air) : spec.anchor;
+    bool ground = HasGroundBody(entry.parts);
+    Anchor anchor = entry.anchor == Anchor::Auto ? (ground ? Anchor::Floor : Anchor::Air) : entry.anchor;
     auto [dx, dy] = AnchorDirection(anchor);
     int reach = 2 * source.scale + 2;
     for (auto [x, y] : cells) {
@@ -122,8 +122,8 @@ bool Place(const StageSource& source, const TerrainLayout& layout, std::vector<P
         error = where + CellText(x, y) + " is inside rock";
         return false;
       }
-      out.push_back({&spec, x, y, spec.parts, spec.hidden, false});
-      if (!spec.carry.empty()) out.push_back({&spec, x, y, spec.carry, true, true});
+      out.push_back({&entry, x, y, entry.parts, entry.hidden, false});
+      if (!entry.carry.empty()) out.push_back({&entry, x, y, entry.carry, true, true});
     }
   }
   if (out.size() > static_cast<size_t>(kMaxPlacements)) {
@@ -133,15 +133,15 @@ bool Place(const StageSource& source, const TerrainLayout& layout, std::vector<P
   return true;
 }
 
-int DefeatCodeOf(const PlacementSpec& spec) {
-  switch (spec.action) {
+int DefeatCodeOf(const PlacementSpec& entry) {
+  switch (entry.action) {
     case DefeatAction::Vanish: return kDefeatVanish;
     case DefeatAction::Drop: return kDefeatCallAtPosition;
     case DefeatAction::Spawn: return kDefeatCallAtOwnCell;
     case DefeatAction::Target: return kDefeatClearTarget;
     case DefeatAction::Penalty: return kDefeatPenalty;
     case DefeatAction::GameOver: return kDefeatGameOver;
-    case DefeatAction::Delayed: return kDefeatFirstTimedCall + spec.delayHalfSeconds;
+    case DefeatAction::Delayed: return kDefeatFirstTimedCall + entry.delayHalfSeconds;
   }
   return kDefeatVanish;
 }
@@ -198,10 +198,10 @@ bool ResolvePlacements(const StageSource& source, const TerrainLayout& layout, S
   if (!Place(source, layout, pending, error)) return false;
   std::map<std::string, int> labels;
   for (size_t i = 0; i < pending.size(); ++i) {
-    const std::string& label = pending[i].spec->label;
+    const std::string& label = pending[i].entry->label;
     if (pending[i].carried || label.empty()) continue;
     if (!labels.emplace(label, static_cast<int>(i)).second) {
-      error = "line " + std::to_string(pending[i].spec->line) + ": label '" + label + "' is used twice";
+      error = "line " + std::to_string(pending[i].entry->line) + ": label '" + label + "' is used twice";
       return false;
     }
   }
@@ -209,26 +209,26 @@ bool ResolvePlacements(const StageSource& source, const TerrainLayout& layout, S
   comments.clear();
   for (size_t i = 0; i < pending.size(); ++i) {
     const Pending& p = pending[i];
-    const PlacementSpec& spec = *p.spec;
+    const PlacementSpec& entry = *p.entry;
     EnemyPlacement& out = map.placements[i];
     out = EnemyPlacement{};
     out.x = p.x;
     out.y = p.y;
     out.hiddenAtStart = p.hidden;
-    out.onDefeat = p.carried ? kDefeatVanish : DefeatCodeOf(spec);
+    out.onDefeat = p.carried ? kDefeatVanish : DefeatCodeOf(entry);
     for (int row : p.parts) SetPart(out.partMask, row);
-    if (!spec.carry.empty() && !p.carried) {
+    if (!entry.carry.empty() && !p.carried) {
       out.calledEnemy = static_cast<int>(i) + 1;
-    } else if (!p.carried && !spec.calls.empty()) {
-      auto found = labels.find(spec.calls);
+    } else if (!p.carried && !entry.calls.empty()) {
+      auto found = labels.find(entry.calls);
       if (found == labels.end()) {
-        error = "line " + std::to_string(spec.line) + ": no placement has the label '" + spec.calls + "'";
+        error = "line " + std::to_string(entry.line) + ": no placement has the label '" + entry.calls + "'";
         return false;
       }
       out.calledEnemy = found->second;
     }
     std::string comment = p.carried ? "dropped item: " + PartsText(p.parts)
-                                    : spec.comment.empty() ? PartsText(p.parts) : spec.comment;
+                                    : entry.comment.empty() ? PartsText(p.parts) : entry.comment;
     comments.push_back(comment);
   }
   return CheckCalls(map, error);
