@@ -11,6 +11,9 @@ namespace {
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool software) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengl");
+  // Naming a driver switches SDL's draw batching off unless it is asked for; the game's
+  // thousands of small quads per frame need it (the drawing order is kept).
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Frame pacing is the game's own; the renderer must not wait for vertical sync.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_Renderer* renderer =
