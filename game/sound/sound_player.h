@@ -44,7 +44,8 @@ class SoundPlayer {
   void PlaySoundEffect(SoundEffectId id, int pan, bool loop);
   // Takes changed settings and applies the volumes to every effect and the music.
   void ApplyVolumes(const SoundSettings& settings);
-  // Stops the music and releases every buffer.
+  // Stops the music and releases every buffer. Must run before the audio device goes (the
+  // destructor calls it too).
   void ReleaseSound();
 
   MusicPlayer& Music() { return music_; }
