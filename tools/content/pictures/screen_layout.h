@@ -50,4 +50,27 @@ constexpr SheetRect kSubtitle{0, 320, 512, 48};     // Japanese title under the 
 constexpr int kEndingStripHeight = 60;
 constexpr int kEndingStripCount = 8;
 
+// The ending's row table made for these pictures: {source x, y, width, height, texture}, texture
+// 10 = ending.bmp, 11 = ending2.bmp; a 1 x 1 row is a spacer, and the last row is the marker
+// where the roll stops. The first 13 rows are the picture page.
+struct EndingRow {
+  float x, y, w, h;
+  int texture;
+};
+constexpr EndingRow kEndingRows[] = {
+    {0, 0, 512, 60, 11},                                                          // ALL MISSIONS COMPLETE
+    {0, 0, 1, 1, 10},                                                             // spacer
+    {0, 0, 512, 60, 10},   {0, 60, 512, 60, 10},  {0, 120, 512, 60, 10},
+    {0, 180, 512, 60, 10}, {0, 240, 512, 60, 10}, {0, 300, 512, 60, 10},
+    {0, 360, 512, 60, 10}, {0, 420, 512, 60, 10},                                 // the picture
+    {0, 0, 1, 1, 10},                                                             // spacer
+    {0, 60, 512, 60, 11},                                                         // 全ミッション完了
+    {0, 0, 1, 1, 10},                                                             // end of the page
+    {0, 120, 512, 60, 11}, {0, 180, 512, 60, 11}, {0, 0, 1, 1, 10},
+    {0, 240, 512, 60, 11}, {0, 300, 512, 60, 11}, {0, 0, 1, 1, 10},
+    {0, 360, 512, 60, 11}, {0, 420, 512, 60, 11}, {0, 0, 1, 1, 10},
+    {0, 0, 1, 1, 10},      {0, 480, 512, 32, 10},                                 // THE END
+    {0, 0, 0, 0, 0},                                                              // marker
+};
+
 }  // namespace dusk
