@@ -22,7 +22,8 @@
 //   1 3 5 7 8 9 2 4 6   degrees of the chord sounding at that moment, above its root in the
 //   *                   line's octave ("@3" sets it); "*" is the chord's bass note; "'" and ","
 //                       after a degree raise or lower it an octave
-//   c                   the whole chord, voiced close around the line's octave
+//   c                   the whole chord, voiced close around the line's octave; a long one
+//                       is voiced afresh at each chord change it spans
 //   r                   rest;  -  holds the previous note(s) longer
 //   :n  or :n/m         length in sixteenths (kept until changed; ":4/3" = eighth triplet)
 //   !  _                accent, soft (after the length)
@@ -146,10 +147,15 @@ bool ParseAbsoluteNote(const std::string& text, int& key) {
 }
 
 // Keys of a close voicing of the chord: each pitch class placed nearest to the centre pitch.
+// A major seventh chord leaves out its root (the bass has it), so the voicing holds no
+// semitone between the seventh and the root.
 std::vector<int> VoiceChord(const Chord& chord, int octave) {
   const int centre = 12 * (octave + 1) + 6;
+  const bool dropRoot = chord.intervals.size() >= 4 &&
+      std::find(chord.intervals.begin(), chord.intervals.end(), 11) != chord.intervals.end();
   std::vector<int> keys;
   for (int iv : chord.intervals) {
+    if (dropRoot && iv == 0) continue;
     const int pc = (chord.root + iv) % 12;
     int key = centre - 6 + ((pc - (centre - 6)) % 12 + 12) % 12;
     if (key > centre + 5) key -= 12;
@@ -261,11 +267,34 @@ class SectionBuilder {
     return true;
   }
 
-  const Chord* ChordAt(int64_t tick) const {
+  const TimedChord* TimedChordAt(int64_t tick) const {
     for (const TimedChord& tc : chords_) {
-      if (tick >= tc.start && tick < tc.end) return &tc.chord;
+      if (tick >= tc.start && tick < tc.end) return &tc;
     }
     return nullptr;
+  }
+
+  const Chord* ChordAt(int64_t tick) const {
+    const TimedChord* tc = TimedChordAt(tick);
+    return tc ? &tc->chord : nullptr;
+  }
+
+  // A held "c" follows the chords: it is voiced afresh at every chord change inside it.
+  bool EmitChordFollowing(int channel, int64_t start, int64_t length, int octave, int velocity,
+                          std::vector<size_t>& held) {
+    const int64_t end = start + length;
+    for (int64_t at = start; at < end;) {
+      const TimedChord* tc = TimedChordAt(at);
+      if (!tc) return Fail("chord-relative note c with no chord sounding");
+      const int64_t segmentEnd = std::min(end, tc->end);
+      held.clear();
+      for (int key : VoiceChord(tc->chord, octave)) {
+        held.push_back(notes_->size());
+        Emit(channel, at, segmentEnd - at, key, velocity);
+      }
+      at = segmentEnd;
+    }
+    return true;
   }
 
   int Humanize(int channel, int64_t tick, int key) const {
@@ -359,6 +388,9 @@ class SectionBuilder {
         } else if (body == "-") {
           if (held.empty() && plays) return Fail("'-' with no note to hold");
           for (size_t index : held) (*notes_)[index].length += length;
+        } else if (body == "c" && plays) {
+          if (!EmitChordFollowing(channel, barStart + at, length, octave, velocity + accent, held))
+            return false;
         } else {
           std::vector<int> keys;
           if (!plays) keys.clear();

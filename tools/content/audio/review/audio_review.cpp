@@ -1,14 +1,18 @@
 // dusk_audio_review: writes the review list of every built sound effect and music track.
-//   dusk_audio_review <output.txt> <effects folder> <music folder>
-// Each line gives the file, what it is for, its length and its peak level, measured from the
-// built files themselves.
+//   dusk_audio_review <output.txt> <effects folder> <music folder> <definition.sfx>...
+// Each entry gives the file, what it is for, its length and its peak level, measured from the
+// built files themselves; the effects also carry the description from their definition.
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "game/sound/sound_effect_id.h"
 #include "tools/content/audio/review/audio_files.h"
+#include "tools/content/audio/sfx/sound_definition.h"
 
 namespace dusk {
 namespace {
@@ -30,11 +34,27 @@ double RmsDb(const std::vector<int16_t>& s) {
   return s.empty() ? -120.0 : LevelDb(std::sqrt(sum / static_cast<double>(s.size())));
 }
 
+// Effect file name -> description, from the definitions.
+std::map<std::string, std::string> Descriptions(int count, char** paths) {
+  std::map<std::string, std::string> out;
+  for (int i = 0; i < count; ++i) {
+    std::ifstream file(paths[i], std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    SoundDefinition sound;
+    std::string error;
+    if (ParseSoundDefinition(text.str(), paths[i], sound, error)) out[sound.fileName] = sound.description;
+  }
+  return out;
+}
+
 int Run(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: dusk_audio_review <output.txt> <effects folder> <music folder>\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: dusk_audio_review <output.txt> <effects folder> <music folder> "
+                         "<definition.sfx>...\n");
     return 2;
   }
+  const std::map<std::string, std::string> descriptions = Descriptions(argc - 4, argv + 4);
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
@@ -42,7 +62,7 @@ int Run(int argc, char** argv) {
   }
   int faults = 0;
   std::fprintf(out, "Sound effects (PCM WAV)\n\n");
-  std::fprintf(out, "%-3s %-26s %-5s %-9s %-9s %s\n", "id", "file", "ch", "length", "peak", "");
+  std::fprintf(out, "id  channels  length     peak        file\n");
   for (const SoundEffectFile& f : kSoundEffectFiles) {
     const std::string name(f.fileName);
     WavContents wav;
@@ -53,9 +73,12 @@ int Run(int argc, char** argv) {
       continue;
     }
     const double seconds = static_cast<double>(wav.samples.size()) / wav.channels / wav.sampleRate;
-    std::fprintf(out, "%-3d %-26s %-5d %6.3f s  %5.1f dBFS  %d Hz %d-bit\n", static_cast<int>(f.id),
-                 name.c_str(), wav.channels, seconds, LevelDb(PeakOf(wav.samples)), wav.sampleRate,
+    // The name goes last: Japanese names do not line up in columns.
+    std::fprintf(out, "%-3d %-9d %6.3f s  %5.1f dBFS  %s (%d Hz, %d-bit)\n", static_cast<int>(f.id),
+                 wav.channels, seconds, LevelDb(PeakOf(wav.samples)), name.c_str(), wav.sampleRate,
                  wav.bitsPerSample);
+    auto d = descriptions.find(name);
+    if (d != descriptions.end()) std::fprintf(out, "        %s\n", d->second.c_str());
   }
   std::fprintf(out, "\nMusic (Ogg Vorbis; the game plays from the start, then repeats the loop)\n\n");
   for (const TrackUse& t : kTracks) {

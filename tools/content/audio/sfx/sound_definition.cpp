@@ -122,7 +122,14 @@ bool ParseSoundDefinition(const std::string& text, const std::string& sourceName
   while (std::getline(lines, line)) {
     ++lineNumber;
     const size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
+    if (hash != std::string::npos) {
+      if (out.fileName.empty() && out.layers.empty() && hash == 0) {
+        const size_t first = line.find_first_not_of("# ");
+        if (first != std::string::npos)
+          out.description += (out.description.empty() ? "" : " ") + line.substr(first);
+      }
+      line.erase(hash);
+    }
     std::istringstream words(line);
     std::vector<std::string> tokens;
     for (std::string w; words >> w;) tokens.push_back(w);

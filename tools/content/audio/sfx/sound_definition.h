@@ -2,7 +2,8 @@
 // A sound effect as written in a .sfx text file: layers of oscillators or noise, each with an
 // envelope, pitch slide and filters, mixed and post-processed into one short mono sound.
 //
-// File format (one statement per line, '#' starts a comment):
+// File format (one statement per line, '#' starts a comment; the comment lines before the
+// first statement describe the sound):
 //   file <name.wav>                    output file name (UTF-8)
 //   peak <dBFS>                        level of the loudest sample after normalising (< 0)
 //   length <seconds>                   total length; default: the last layer's end plus echo
@@ -63,6 +64,7 @@ struct SoundLayer {
 struct SoundDefinition {
   std::string sourceName;  // the .sfx file, for messages
   std::string fileName;
+  std::string description;  // the leading comment lines
   double peakDb = -3;
   double length = 0;  // 0 = automatic
   double drive = 0;
