@@ -1,0 +1,200 @@
+#include "mapeditor/enemy_data_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "mapeditor/editor_document.h"
+#include "mapeditor/editor_state.h"
+#include "mapeditor/list_texts.h"
+#include "mapeditor/placement_editing.h"
+#include "mapeditor/report_list.h"
+#include "shared/stagemap/defeat_codes.h"
+#include "shared/stagemap/enemy_part_table.h"
+
+namespace dusk {
+namespace {
+
+constexpr const char* kNewNameMemo =
+    "ここには敵の名前や性質などをメモ書きする欄でツール上のみの情報です";
+
+PartMask Complement(const PartMask& mask) {
+  PartMask complement;
+  for (int w = 0; w < kPartMaskWords; ++w) complement[w] = ~mask[w];
+  return complement;
+}
+
+QGroupBox* Framed(const char* title, QWidget* content) {
+  auto* group = new QGroupBox(QString::fromUtf8(title));
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(content);
+  return group;
+}
+
+}  // namespace
+
+EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int x, int y,
+                                 PickEnemy pickEnemy, QWidget* parent)
+    : QDialog(parent),
+      link_(link),
+      index_(index),
+      isNew_(isNew),
+      x_(x),
+      y_(y),
+      pickEnemy_(std::move(pickEnemy)),
+      name_(new QLineEdit),
+      hidden_(new QCheckBox(QStringLiteral("初期配置時非表示(倒したら出てくる敵などに設定)"))),
+      defeat_(new QComboBox),
+      called_(new QPushButton),
+      chosen_(new QTableWidget),
+      available_(new QTableWidget),
+      ok_(new QPushButton(QStringLiteral("OK"))),
+      move_(new QPushButton(QStringLiteral("座標移動"))),
+      delete_(new QPushButton(QStringLiteral("削除"))),
+      cancel_(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"))) {
+  BuildLayout();
+  for (int code = 0; code < kDefeatCodeCount; ++code) {
+    defeat_->addItem(QString::fromStdString(DefeatCodeText(code)));
+  }
+  const StageMap& map = link_.document.map();
+  if (isNew_) {
+    initialName_ = QString::fromUtf8(kNewNameMemo);
+    defeat_->setCurrentIndex(0);
+    hidden_->setChecked(false);
+    move_->setEnabled(false);
+    delete_->setEnabled(false);
+  } else {
+    // An existing placement opens with its stored name, so OK keeps it rather than replacing
+    // it with the memo text.
+    PlacementDraft draft = DraftOf(map, link_.document.comments(), index_);
+    x_ = draft.x;
+    y_ = draft.y;
+    initialName_ = QString::fromStdString(draft.comment.value_or(std::string()));
+    // A code beyond the list (only a damaged file has one) shows no entry and is kept on OK
+    // unless an entry is chosen.
+    storedDefeat_ = draft.onDefeat;
+    defeat_->setCurrentIndex(draft.onDefeat < kDefeatCodeCount ? draft.onDefeat : -1);
+    hidden_->setChecked(draft.hiddenAtStart);
+    partMask_ = draft.partMask;
+    calledEnemy_ = draft.calledEnemy;
+  }
+  name_->setText(initialName_);
+  SetUpReportList(chosen_, PartListColumns(PartListRole::kChosen));
+  SetUpReportList(available_, PartListColumns(PartListRole::kAvailable));
+  called_->setText(CalledEnemyButtonText(calledEnemy_));
+  link_.state.previewMask = partMask_;
+  FillPartLists(true);
+  setWindowTitle(isNew_ ? QString::asprintf("敵データ作成:敵番号:%3d", index_)
+                        : QString::asprintf("敵データ編集:敵番号:%3d", index_));
+
+  connect(available_, &QTableWidget::cellDoubleClicked, this, [this] { AddSelectedPart(); });
+  connect(chosen_, &QTableWidget::cellDoubleClicked, this, [this] { RemoveSelectedPart(); });
+  connect(called_, &QPushButton::clicked, this, [this] { ChooseCalledEnemy(); });
+  connect(ok_, &QPushButton::clicked, this, &EnemyDataDialog::accept);
+  connect(move_, &QPushButton::clicked, this, [this] { CloseWith(EnemyDataResult::kMove); });
+  connect(delete_, &QPushButton::clicked, this, [this] { CloseWith(EnemyDataResult::kDelete); });
+  connect(cancel_, &QPushButton::clicked, this, &EnemyDataDialog::reject);
+}
+
+void EnemyDataDialog::BuildLayout() {
+  auto* basicRow = new QWidget;
+  auto* basic = new QHBoxLayout(basicRow);
+  basic->setContentsMargins(0, 0, 0, 0);
+  basic->addWidget(new QLabel(QStringLiteral("敵名称")));
+  basic->addWidget(name_, 3);
+  basic->addWidget(hidden_);
+  basic->addWidget(new QLabel(QStringLiteral("倒した後")));
+  basic->addWidget(defeat_, 1);
+  basic->addWidget(called_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {ok_, move_, delete_, cancel_}) {
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+  }
+  ok_->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Framed("基本設定", basicRow));
+  layout->addWidget(Framed("パーツ設定", chosen_), 1);
+  layout->addWidget(Framed("パーツ一覧", available_), 2);
+  layout->addLayout(buttons);
+  resize(1000, 640);
+}
+
+void EnemyDataDialog::FillPartLists(bool full) {
+  chosen_->setRowCount(0);
+  if (full) available_->setRowCount(0);
+  PartMask complement = Complement(partMask_);
+  for (int row = 0; row < kEnemyPartCount; ++row) {
+    bool available = HasPart(complement, row);
+    if (available && !full) continue;
+    auto texts = PartRowTexts(EnemyPartTable[row]);
+    AppendReportRow(available ? available_ : chosen_, texts);
+  }
+  link_.Redraw();
+}
+
+void EnemyDataDialog::AddSelectedPart() {
+  int number = SelectedRowNumber(available_);
+  if (number < 0 || number >= kEnemyPartCount) return;
+  SetPart(partMask_, number);
+  available_->removeRow(available_->selectedItems().first()->row());
+  link_.state.previewMask = partMask_;
+  FillPartLists(false);
+}
+
+void EnemyDataDialog::RemoveSelectedPart() {
+  int number = SelectedRowNumber(chosen_);
+  if (number < 0 || number >= kEnemyPartCount) return;
+  ClearPart(partMask_, number);
+  link_.state.previewMask = partMask_;
+  FillPartLists(true);
+}
+
+void EnemyDataDialog::ChooseCalledEnemy() {
+  if (!pickEnemy_) return;
+  hide();
+  std::optional<int> chosen = pickEnemy_(index_);
+  if (chosen) {
+    calledEnemy_ = *chosen;
+    called_->setText(QString::asprintf("呼ぶ敵番号:%d", calledEnemy_));
+  }
+  show();
+}
+
+void EnemyDataDialog::accept() {
+  PlacementDraft draft;
+  draft.x = x_;
+  draft.y = y_;
+  draft.calledEnemy = calledEnemy_;
+  draft.partMask = partMask_;
+  draft.onDefeat = defeat_->currentIndex() >= 0 ? defeat_->currentIndex() : storedDefeat_;
+  draft.hiddenAtStart = hidden_->isChecked();
+  // An unchanged name keeps the slot's bytes as they are (a text that is not valid Shift-JIS
+  // would otherwise come back with "?" in it).
+  if (isNew_ || name_->text() != initialName_) draft.comment = name_->text().toStdString();
+  StorePlacement(link_.document.map(), link_.document.comments(), index_, draft, isNew_);
+  CloseWith(EnemyDataResult::kStored);
+}
+
+void EnemyDataDialog::reject() { CloseWith(EnemyDataResult::kCancelled); }
+
+void EnemyDataDialog::CloseWith(EnemyDataResult result) {
+  result_ = result;
+  QDialog::done(result == EnemyDataResult::kCancelled ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void EnemyDataDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  link_.Redraw();
+}
+
+}  // namespace dusk

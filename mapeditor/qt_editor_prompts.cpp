@@ -1,0 +1,59 @@
+#include "mapeditor/qt_editor_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace dusk {
+namespace {
+
+const QString kMapFilter = QStringLiteral("面ﾌｧｲﾙ(*.map)");
+const QString kCaption = QStringLiteral("Duskrift ～彼方の残響～ マップツール");
+
+std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, bool forSaving) {
+  QFileDialog dialog(parent);
+  dialog.setNameFilter(kMapFilter);
+  if (forSaving) {
+    // A new name must be accepted, or a new map could never be saved. A name typed without
+    // ".map" gets it, so the preview's name ("x.map" -> "x.bmp") stays right.
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("map"));
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> QtEditorPrompts::AskMapToLoad() {
+  return RunFileDialog(parent_, false);
+}
+
+std::optional<std::filesystem::path> QtEditorPrompts::AskMapToSave() {
+  return RunFileDialog(parent_, true);
+}
+
+UnsavedChoice QtEditorPrompts::AskSaveChanges() {
+  QMessageBox box(QMessageBox::Question, kCaption,
+                  QStringLiteral("編集中のマップは保存されていません。保存しますか？"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("保存する"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save: return UnsavedChoice::kSave;
+    case QMessageBox::Discard: return UnsavedChoice::kDiscard;
+    default: return UnsavedChoice::kCancel;
+  }
+}
+
+void QtEditorPrompts::ShowNotice(const QString& text) {
+  QMessageBox::information(parent_, kCaption, text);
+}
+
+}  // namespace dusk

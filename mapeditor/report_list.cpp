@@ -1,0 +1,52 @@
+#include "mapeditor/report_list.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace dusk {
+
+void SetUpReportList(QTableWidget* list, std::span<const ListColumn> columns) {
+  list->setColumnCount(static_cast<int>(columns.size()));
+  list->setRowCount(0);
+  list->setShowGrid(true);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->verticalHeader()->hide();
+  list->verticalHeader()->setDefaultSectionSize(18);
+  list->horizontalHeader()->setHighlightSections(false);
+  list->horizontalHeader()->setMinimumSectionSize(0);
+  list->setWordWrap(false);
+  QStringList headers;
+  for (const ListColumn& column : columns) headers << QString::fromUtf8(column.header);
+  list->setHorizontalHeaderLabels(headers);
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    list->setColumnWidth(c, columns[c].width);
+    list->setColumnHidden(c, columns[c].width == 0);
+  }
+}
+
+void AppendReportRow(QTableWidget* list, std::span<const QString> texts) {
+  int row = list->rowCount();
+  list->insertRow(row);
+  for (int c = 0; c < static_cast<int>(texts.size()) && c < list->columnCount(); ++c) {
+    auto* item = new QTableWidgetItem(texts[c]);
+    item->setToolTip(texts[c]);
+    list->setItem(row, c, item);
+  }
+}
+
+int RowNumber(const QTableWidget* list, int row) {
+  const QTableWidgetItem* item = list->item(row, 0);
+  bool ok = false;
+  int number = item ? item->text().trimmed().toInt(&ok) : -1;
+  return ok ? number : -1;
+}
+
+int SelectedRowNumber(const QTableWidget* list) {
+  QList<QTableWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return -1;
+  return RowNumber(list, selected.first()->row());
+}
+
+}  // namespace dusk

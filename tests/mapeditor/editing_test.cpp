@@ -1,0 +1,361 @@
+// The map window's editing through its edit area: painting, brush picking, scrolling, the
+// mouse modes around placements, and undo and redo of each kind of change.
+#include <QSignalSpy>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+#include "mapeditor/edit_area_widget.h"
+#include "mapeditor/editor_document.h"
+#include "mapeditor/editor_session.h"
+#include "mapeditor/editor_sheets.h"
+#include "mapeditor/placement_editing.h"
+#include "tests/mapeditor/editor_fakes.h"
+
+namespace dusk {
+namespace {
+
+// Client pixel at the middle of view cell (i, j), or of palette chip (column, row).
+QPoint ViewPixel(int i, int j) { return QPoint(i * 16 + 8, j * 16 + 8); }
+QPoint PalettePixel(int column, int row) { return QPoint(768 + column * 16 + 3, row * 16 + 5); }
+
+EnemyPlacement Placement(int x, int y, int calledEnemy, std::uint32_t partWord0 = 0) {
+  EnemyPlacement p{};
+  p.x = x;
+  p.y = y;
+  p.calledEnemy = calledEnemy;
+  p.partMask[0] = partWord0;
+  return p;
+}
+
+QByteArray DocumentBytes(const EditorDocument& document) {
+  return QByteArray(reinterpret_cast<const char*>(&document.map()), sizeof(StageMap)) +
+         QByteArray(reinterpret_cast<const char*>(&document.comments()), sizeof(StageComments));
+}
+
+}  // namespace
+
+class EditingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Editor {
+    EditorDocument document;
+    EditorState state;
+    FakePrompts prompts;
+    FakeDialogs dialogs;
+    EditorSheets sheets;
+    EditorSession session{document, state, prompts, dialogs};
+    EditAreaWidget area{session, sheets};
+    Editor() { dialogs.mode = &state.editMode; }
+    StageMap& map() { return document.map(); }
+    void AddPlacements(std::initializer_list<EnemyPlacement> placements) {
+      for (const EnemyPlacement& p : placements) {
+        SetCommentText(document.comments(), map().placementCount,
+                       "敵" + std::to_string(map().placementCount));
+        map().placements[map().placementCount++] = p;
+      }
+      document.history().Clear();
+    }
+  };
+  std::unique_ptr<Editor> editor_;
+  Editor& E() { return *editor_; }
+
+ private Q_SLOTS:
+  void init() { editor_ = std::make_unique<Editor>(); }
+  void cleanup() { editor_.reset(); }
+
+  // Brush 16 at the bottom-right corner writes only the 8 x 6 cells that exist, each from its
+  // own brush element, and wraps nowhere.
+  void stampingAtTheGridEdgeWritesOnlyExistingCells() {
+    for (int x = 0; x < 16; ++x)
+      for (int y = 0; y < 16; ++y) E().state.brush[x][y] = 1 + x * 16 + y;
+    E().state.brushSize = 16;
+    E().state.scrollX = 208;
+    E().state.scrollY = 208;
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(40, 42));  // cell (248, 250)
+    int painted = 0;
+    for (int x = 0; x < 256; ++x)
+      for (int y = 0; y < 256; ++y) painted += ChipAt(E().map(), x, y) != 0;
+    QCOMPARE(painted, 8 * 6);
+    QCOMPARE(ChipAt(E().map(), 248, 250), 1);
+    QCOMPARE(ChipAt(E().map(), 255, 255), 1 + 7 * 16 + 5);
+    QCOMPARE(ChipAt(E().map(), 0, 0), 0);
+    QVERIFY(!E().state.painting);
+  }
+
+  // A drag paints every cell the cursor passes and is one undo step.
+  void dragPaintsAStrokeThatUndoesAsOne() {
+    E().state.brush[0][0] = 9;
+    QTest::mousePress(&E().area, Qt::LeftButton, {}, ViewPixel(3, 4));
+    for (int i = 4; i <= 8; ++i) QTest::mouseMove(&E().area, ViewPixel(i, 4));
+    QTest::mouseRelease(&E().area, Qt::LeftButton, {}, ViewPixel(8, 4));
+    for (int i = 3; i <= 8; ++i) QCOMPARE(ChipAt(E().map(), i, 4), 9);
+    QTest::mouseMove(&E().area, ViewPixel(10, 4));  // no button held: nothing painted
+    QCOMPARE(ChipAt(E().map(), 10, 4), 0);
+    QVERIFY(E().document.HasUnsavedChanges());
+    QVERIFY(E().session.Undo());
+    for (int i = 3; i <= 8; ++i) QCOMPARE(ChipAt(E().map(), i, 4), 0);
+    QVERIFY(!E().document.HasUnsavedChanges());
+    QVERIFY(!E().session.Undo());
+    QVERIFY(E().session.Redo());
+    QCOMPARE(ChipAt(E().map(), 5, 4), 9);
+  }
+
+  void pickingFromThePaletteStopsAtItsEdges_data() {
+    QTest::addColumn<int>("brushSize");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("takenColumns");
+    QTest::addColumn<int>("takenRows");
+    QTest::newRow("4 at column 14") << 4 << 14 << 2 << 2 << 4;
+    QTest::newRow("4 at column 14 row 14") << 4 << 14 << 14 << 2 << 2;
+    QTest::newRow("16 at the corner") << 16 << 0 << 0 << 16 << 16;
+    QTest::newRow("1 at the last chip") << 1 << 15 << 15 << 1 << 1;
+    QTest::newRow("8 below the palette") << 8 << 3 << 17 << 0 << 0;
+  }
+  void pickingFromThePaletteStopsAtItsEdges() {
+    QFETCH(int, brushSize);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, takenColumns);
+    QFETCH(int, takenRows);
+    E().state.brush = EditorState::FilledBrush(77);
+    E().state.brushSize = brushSize;
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, PalettePixel(column, row));
+    for (int i = 0; i < 16; ++i) {
+      for (int j = 0; j < 16; ++j) {
+        bool taken = i < takenColumns && j < takenRows;
+        QCOMPARE(E().state.brush[i][j], taken ? (column + i) + (row + j) * 16 : 77);
+      }
+    }
+    QVERIFY(!E().state.painting);
+  }
+
+  // A right click takes the chips under the cursor into the brush; cells off the grid keep the
+  // brush's old chips. In another mode it only cancels that mode.
+  void rightClickPicksUpTerrain() {
+    for (int x = 250; x < 256; ++x)
+      for (int y = 0; y < 4; ++y) SetChip(E().map(), x, y, x * 10 + y);
+    E().state.brush = EditorState::FilledBrush(5);
+    E().state.brushSize = 8;
+    E().state.scrollX = 208;
+    QTest::mouseClick(&E().area, Qt::RightButton, {}, ViewPixel(44, 1));  // cell (252, 1)
+    QCOMPARE(E().state.brush[0][0], 2521);
+    QCOMPARE(E().state.brush[3][2], 2553);
+    QCOMPARE(E().state.brush[0][3], 0);  // an empty cell of the grid
+    QCOMPARE(E().state.brush[4][0], 5);  // x 256: off the grid
+    QCOMPARE(E().state.brush[8][0], 5);  // beyond the brush size
+
+    E().session.BeginStartCellPick();
+    QTest::mouseClick(&E().area, Qt::RightButton, {}, ViewPixel(3, 3));
+    QCOMPARE(int(E().state.editMode), int(kModePaint));
+    QCOMPARE(E().state.brush[0][0], 2521);  // cancelling picks up nothing
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(9, 9));
+    QCOMPARE(E().map().startX, 0);  // the click paints instead of moving the start
+    QCOMPARE(ChipAt(E().map(), 217, 9), 2521);
+  }
+
+  void keysScrollWithinTheMap_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("scrollX");
+    QTest::addColumn<int>("scrollY");
+    QTest::newRow("right stops at 208") << 256 << 256 << int(Qt::Key_Right) << 300 << 208 << 0;
+    QTest::newRow("down stops at 208") << 256 << 256 << int(Qt::Key_Down) << 300 << 0 << 208;
+    QTest::newRow("left stops at 0") << 256 << 256 << int(Qt::Key_Left) << 5 << 0 << 0;
+    QTest::newRow("narrow map below 0") << 20 << 100 << int(Qt::Key_Right) << 3 << -28 << 0;
+    QTest::newRow("any key limits") << 10 << 10 << int(Qt::Key_A) << 1 << -38 << -38;
+    QTest::newRow("width 48 stays 0") << 48 << 256 << int(Qt::Key_Right) << 2 << 0 << 0;
+  }
+  void keysScrollWithinTheMap() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    E().map().width = width;
+    E().map().height = height;
+    for (int i = 0; i < presses; ++i) QTest::keyClick(&E().area, Qt::Key(key));
+    QTEST(E().state.scrollX, "scrollX");
+    QTEST(E().state.scrollY, "scrollY");
+  }
+
+  void numberKeysSetTheBrushSizeAndEscapeAsksToQuit() {
+    const std::pair<Qt::Key, int> keys[] = {
+        {Qt::Key_5, 16}, {Qt::Key_3, 4}, {Qt::Key_4, 8}, {Qt::Key_2, 2}, {Qt::Key_1, 1}};
+    for (auto [key, size] : keys) {
+      QTest::keyClick(&E().area, key);
+      QCOMPARE(E().state.brushSize, size);
+    }
+    QSignalSpy quit(&E().area, &EditAreaWidget::quitRequested);
+    QTest::keyClick(&E().area, Qt::Key_Escape);
+    QCOMPARE(quit.count(), 1);
+  }
+
+  // Placement 0 calls 2, placement 4 calls 3; deleting 2 lowers only references above 2.
+  void shiftClickDeletesAndRenumbers() {
+    E().AddPlacements({Placement(1, 1, 2), Placement(2, 1, 0), Placement(3, 1, 1),
+                       Placement(4, 1, 0), Placement(5, 1, 3)});
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ShiftModifier, ViewPixel(3, 1));
+    QCOMPARE(E().map().placementCount, 4);
+    QCOMPARE(E().map().placements[0].calledEnemy, 2);
+    QCOMPARE(E().map().placements[3].calledEnemy, 2);
+    QCOMPARE(E().map().placements[3].x, 5);
+    QCOMPARE(E().map().placements[2].x, 4);
+    QCOMPARE(CommentText(E().document.comments(), 2), std::string("敵3"));
+    QCOMPARE(CommentText(E().document.comments(), 3), std::string("敵4"));
+    QCOMPARE(CommentText(E().document.comments(), 4), std::string("敵4"));  // old bytes stay
+    QCOMPARE(int(E().state.editMode), int(kModePaint));
+
+    QVERIFY(E().session.Undo());
+    QCOMPARE(E().map().placementCount, 5);
+    QCOMPARE(E().map().placements[4].calledEnemy, 3);
+    QCOMPARE(CommentText(E().document.comments(), 2), std::string("敵2"));
+  }
+
+  void shiftClickOnAnEmptyCellChangesNothing() {
+    E().AddPlacements({Placement(1, 1, 0)});
+    QByteArray before = DocumentBytes(E().document);
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ShiftModifier, ViewPixel(7, 7));
+    QCOMPARE(DocumentBytes(E().document), before);
+    QVERIFY(!E().session.Undo());
+  }
+
+  // Ctrl-click on a cell of two placements edits the lower index, with the window in the
+  // dialog mode while it is open.
+  void ctrlClickEditsTheFirstPlacementOnTheCell() {
+    E().AddPlacements({Placement(9, 9, 0), Placement(4, 4, 0), Placement(4, 4, 0)});
+    E().dialogs.dataAnswers.push_back([this](const FakeDialogs::DataCall&) {
+      E().map().placements[1].onDefeat = 3;
+      return EnemyDataResult::kStored;
+    });
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ControlModifier, ViewPixel(4, 4));
+    QCOMPARE(E().dialogs.dataCalls.size(), size_t(1));
+    QCOMPARE(E().dialogs.dataCalls[0].index, 1);
+    QVERIFY(!E().dialogs.dataCalls[0].isNew);
+    QCOMPARE(E().dialogs.modesSeen, std::vector<EditMode>{kModeEnemyDialog});
+    QCOMPARE(int(E().state.editMode), int(kModePaint));
+    QVERIFY(E().dialogs.listCalls.empty());
+    QVERIFY(E().session.Undo());
+    QCOMPARE(E().map().placements[1].onDefeat, 0u);
+  }
+
+  void placingOnAnEmptyCell_data() {
+    QTest::addColumn<int>("choice");  // -2 nothing, -1 new, else a placement to copy
+    QTest::addColumn<int>("count");
+    QTest::newRow("new") << -1 << 3;
+    QTest::newRow("copy of 0") << 0 << 3;
+    QTest::newRow("nothing chosen") << -2 << 2;
+  }
+  void placingOnAnEmptyCell() {
+    QFETCH(int, choice);
+    E().AddPlacements({Placement(1, 2, 1, 0x30), Placement(2, 2, 0)});
+    E().dialogs.listAnswers.push_back(
+        choice == -2   ? EnemyListChoice{}
+        : choice == -1 ? EnemyListChoice{EnemyListChoice::Kind::kNew, -1}
+                       : EnemyListChoice{EnemyListChoice::Kind::kPlacement, choice});
+    E().dialogs.dataAnswers.push_back([this](const FakeDialogs::DataCall& call) {
+      PlacementDraft draft{.x = call.x, .y = call.y, .comment = "新しい敵"};
+      StorePlacement(E().map(), E().document.comments(), call.index, draft, call.isNew);
+      return EnemyDataResult::kStored;
+    });
+    E().session.BeginPlacing();  // the menu's mode: no Ctrl needed
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(6, 7));
+    QCOMPARE(E().dialogs.listCalls.size(), size_t(1));
+    QCOMPARE(int(E().dialogs.listCalls[0].role), int(EnemyListRole::kPlace));
+    QCOMPARE(E().dialogs.listCalls[0].leaveOut, -1);
+    QTEST(E().map().placementCount, "count");
+    if (choice == -1) {
+      QCOMPARE(E().dialogs.dataCalls[0].index, 2);
+      QVERIFY(E().dialogs.dataCalls[0].isNew);
+      QCOMPARE(CommentText(E().document.comments(), 2), std::string("新しい敵"));
+    }
+    if (choice == 0) {
+      QCOMPARE(E().map().placements[2].partMask[0], 0x30u);
+      QCOMPARE(E().map().placements[2].calledEnemy, 1);
+      QCOMPARE(CommentText(E().document.comments(), 2), std::string("敵0"));
+    }
+    if (choice != -2) {
+      QCOMPARE(E().map().placements[2].x, 6);
+      QCOMPARE(E().map().placements[2].y, 7);
+    }
+    QCOMPARE(int(E().state.editMode), int(kModePaint));
+  }
+
+  void copyingIntoAFullTableIsRefused() {
+    for (int i = 0; i < kMaxPlacements; ++i) E().AddPlacements({Placement(i % 200, 0, 0)});
+    QByteArray before = DocumentBytes(E().document);
+    E().dialogs.listAnswers.push_back({EnemyListChoice::Kind::kPlacement, 5});
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ControlModifier, ViewPixel(40, 40));
+    QCOMPARE(DocumentBytes(E().document), before);
+    QCOMPARE(E().prompts.notices.size(), 1);
+    QVERIFY(E().prompts.notices[0].contains("128"));
+  }
+
+  // "座標移動" leaves the window waiting for the new cell; the next click moves the placement.
+  void moveWaitsForTheNextClick() {
+    E().AddPlacements({Placement(2, 2, 0), Placement(3, 3, 0)});
+    E().dialogs.dataAnswers.push_back(
+        [](const FakeDialogs::DataCall&) { return EnemyDataResult::kMove; });
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ControlModifier, ViewPixel(3, 3));
+    QCOMPARE(int(E().state.editMode), int(kModeMoveEnemy));
+    QCOMPARE(E().map().placements[1].x, 3);
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(20, 21));
+    QCOMPARE(E().map().placements[1].x, 20);
+    QCOMPARE(E().map().placements[1].y, 21);
+    QCOMPARE(int(E().state.editMode), int(kModePaint));
+    QCOMPARE(ChipAt(E().map(), 20, 21), 0);  // the click did not paint
+    QVERIFY(E().session.Undo());
+    QCOMPARE(E().map().placements[1].x, 3);
+  }
+
+  void deleteFromTheDataDialog() {
+    E().AddPlacements({Placement(2, 2, 0), Placement(3, 3, 0), Placement(4, 4, 2)});
+    E().dialogs.dataAnswers.push_back(
+        [](const FakeDialogs::DataCall&) { return EnemyDataResult::kDelete; });
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ControlModifier, ViewPixel(3, 3));
+    QCOMPARE(E().map().placementCount, 2);
+    QCOMPARE(E().map().placements[1].calledEnemy, 1);
+    QCOMPARE(int(E().state.editMode), int(kModePaint));
+  }
+
+  // Start cell and map size are single steps; a new step after an undo drops the redo.
+  void undoAndRedoStartCellAndSize() {
+    E().session.BeginStartCellPick();
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(12, 13));
+    QCOMPARE(E().map().startX, 12);
+    QCOMPARE(E().map().startY, 13);
+    QCOMPARE(ChipAt(E().map(), 12, 13), 0);
+    E().dialogs.settingsAnswer = [this] { E().map().width = 80; };
+    E().session.OpenSettings();
+    QCOMPARE(E().map().width, 80);
+    QVERIFY(E().session.Undo());
+    QCOMPARE(E().map().width, 256);
+    QCOMPARE(E().map().startX, 12);
+    QVERIFY(E().session.Undo());
+    QCOMPARE(E().map().startX, 0);
+    QVERIFY(E().session.Redo());
+    QCOMPARE(E().map().startX, 12);
+    E().dialogs.settingsAnswer = [this] { E().map().height = 7; };
+    E().session.OpenSettings();
+    QVERIFY(!E().session.Redo());
+    QCOMPARE(E().map().width, 256);
+    QCOMPARE(E().map().height, 7);
+  }
+
+  // A settings dialog closed without a change records no step.
+  void unchangedDialogsRecordNothing() {
+    E().session.OpenSettings();
+    E().AddPlacements({Placement(2, 2, 0)});
+    QTest::mouseClick(&E().area, Qt::LeftButton, Qt::ControlModifier, ViewPixel(2, 2));
+    QVERIFY(!E().session.Undo());
+    QVERIFY(!E().document.HasUnsavedChanges());
+  }
+};
+
+}  // namespace dusk
+
+QTEST_MAIN(dusk::EditingTest)
+#include "editing_test.moc"
