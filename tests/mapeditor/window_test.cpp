@@ -1,0 +1,176 @@
+// The map window as a whole: its menus and their commands, the undo shortcuts, the question
+// before unsaved work is dropped, and what the edit area draws for a shipped stage.
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "mapeditor/edit_area_widget.h"
+#include "mapeditor/main_frame.h"
+#include "tests/mapeditor/editor_fakes.h"
+
+namespace dusk {
+namespace {
+
+QPoint ViewPixel(int i, int j) { return QPoint(i * 16 + 8, j * 16 + 8); }
+
+QStringList ItemTexts(QMenu* menu) {
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  return texts;
+}
+
+QAction* FindItem(QMenuBar* bar, const QString& text) {
+  for (QAction* top : bar->actions()) {
+    for (QAction* item : top->menu()->actions()) {
+      if (item->text() == text) return item;
+    }
+  }
+  return nullptr;
+}
+
+std::filesystem::path ContentFolder() { return DUSK_CONTENT_GAME_DIR; }
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FakePrompts prompts_;
+  FakeDialogs dialogs_;
+  std::unique_ptr<CMainFrame> window_;
+
+  EditorState& State() { return window_->session().state(); }
+  StageMap& Map() { return window_->session().document().map(); }
+
+ private Q_SLOTS:
+  void init() {
+    prompts_ = FakePrompts();
+    dialogs_ = FakeDialogs();
+    window_ = std::make_unique<CMainFrame>(EditorSheets(), &prompts_, &dialogs_);
+  }
+  void cleanup() { window_.reset(); }
+
+  void menusCarryTheirCommands() {
+    QCOMPARE(window_->windowTitle(), QString("Duskrift ～彼方の残響～ マップツール"));
+    QCOMPARE(window_->editArea()->size(), QSize(1024, 768));
+    QStringList titles;
+    for (QAction* top : window_->menuBar()->actions()) titles << top->text();
+    QCOMPARE(titles, QStringList({"ファイル(&F)", "編集(&E)", "設定(&I)", "配置(&D)"}));
+    auto menus = window_->menuBar()->actions();
+    QCOMPARE(ItemTexts(menus[0]->menu()),
+             QStringList({"ステージデータ読み込み(ロード)(&L)", "ステージデータ書き込み(セーブ)(&S)",
+                          "終了(&X)"}));
+    QCOMPARE(ItemTexts(menus[1]->menu()),
+             QStringList({"元に戻す(&U)", "やり直し(&R)", "&1x1", "&2x2", "&4x4", "&8x8",
+                          "1&6x16"}));
+    QCOMPARE(ItemTexts(menus[2]->menu()), QStringList({"自機初期位置(&J)", "設定画面表示(&C)"}));
+    QCOMPARE(ItemTexts(menus[3]->menu()), QStringList({"敵/アイテムの設置(&T)"}));
+
+    const std::pair<const char*, int> sizes[] = {
+        {"1&6x16", 16}, {"&8x8", 8}, {"&4x4", 4}, {"&2x2", 2}, {"&1x1", 1}};
+    for (auto [text, size] : sizes) {
+      FindItem(window_->menuBar(), text)->trigger();
+      QCOMPARE(State().brushSize, size);
+    }
+    FindItem(window_->menuBar(), "自機初期位置(&J)")->trigger();
+    QCOMPARE(int(State().editMode), int(kModePickStart));
+    FindItem(window_->menuBar(), "敵/アイテムの設置(&T)")->trigger();
+    QCOMPARE(int(State().editMode), int(kModePlaceEnemy));
+    bool settingsOpened = false;
+    dialogs_.settingsAnswer = [&settingsOpened] { settingsOpened = true; };
+    FindItem(window_->menuBar(), "設定画面表示(&C)")->trigger();
+    QVERIFY(settingsOpened);
+  }
+
+  void undoShortcutsAndItems() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(!window_->undoAction()->isEnabled());
+    State().brush[0][0] = 4;
+    QTest::mouseClick(window_->editArea(), Qt::LeftButton, {}, ViewPixel(1, 1));
+    QVERIFY(window_->undoAction()->isEnabled());
+    QTest::keyClick(window_->editArea(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ChipAt(Map(), 1, 1), 0);
+    QVERIFY(!window_->undoAction()->isEnabled());
+    QVERIFY(window_->redoAction()->isEnabled());
+    QTest::keyClick(window_->editArea(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(ChipAt(Map(), 1, 1), 4);
+    window_->undoAction()->trigger();
+    QCOMPARE(ChipAt(Map(), 1, 1), 0);
+  }
+
+  void closingAsksOnlyWithUnsavedChanges() {
+    window_->show();
+    QVERIFY(window_->close());  // nothing edited: no question
+    QCOMPARE(prompts_.unsavedQuestions, 0);
+
+    window_->show();
+    QTest::mouseClick(window_->editArea(), Qt::LeftButton, {}, ViewPixel(2, 2));
+    prompts_.unsavedChoice = UnsavedChoice::kCancel;
+    QTest::keyClick(window_->editArea(), Qt::Key_Escape);
+    QCOMPARE(prompts_.unsavedQuestions, 1);
+    QVERIFY(window_->isVisible());
+    QVERIFY(!State().quit);
+
+    // "Save" with a cancelled file dialog keeps the window open too.
+    prompts_.unsavedChoice = UnsavedChoice::kSave;
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+
+    prompts_.unsavedChoice = UnsavedChoice::kDiscard;
+    FindItem(window_->menuBar(), "終了(&X)")->trigger();
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(prompts_.unsavedQuestions, 3);
+  }
+
+  // Draws a shipped stage with the game's picture sheets and keeps the picture for a look.
+  void drawsAShippedStage() {
+    std::filesystem::path stage = ContentFolder() / "maps" / "stage01.map";
+    if (!std::filesystem::exists(stage)) QSKIP("the shipped stages are not built");
+    ArchiveReaderOptions options;
+    options.dataFolder = (ContentFolder() / "data").string();
+    window_ = std::make_unique<CMainFrame>(LoadEditorSheets(options), &prompts_, &dialogs_);
+    prompts_.loadPath = stage;
+    window_->session().LoadMap();
+    const StageMap& map = Map();
+    State().scrollX = std::max(0, map.startX - 24);
+    State().scrollY = std::max(0, map.startY - 24);
+    State().ctrlHeld = true;
+    State().brushSize = 4;
+    State().mouseX = 300;
+    State().mouseY = 300;
+    QImage picture = window_->editArea()->grab().toImage();
+    picture.save(QString(DUSK_BINARY_DIR) + "/tests/mapeditor-stage01.png");
+    State().ctrlHeld = false;
+    State().editMode = kModeEnemyDialog;
+    if (map.placementCount > 0) State().previewMask = map.placements[0].partMask;
+    window_->editArea()->grab().save(QString(DUSK_BINARY_DIR) + "/tests/mapeditor-preview.png");
+
+    // The palette shows the chip sheet; the view shows the terrain around the start.
+    int lit = 0;
+    for (int y = 0; y < 256; y += 4)
+      for (int x = 768; x < 1024; x += 4) lit += picture.pixelColor(x, y) != QColor(Qt::black);
+    QVERIFY(lit > 64 * 64 / 4);
+    int terrain = 0, drawn = 0;
+    for (int i = 0; i < 48; ++i) {
+      for (int j = 0; j < 48; ++j) {
+        int x = State().scrollX + i, y = State().scrollY + j;
+        if (x > 255 || y > 255 || ChipAt(map, x, y) == 0) continue;
+        ++terrain;
+        drawn += picture.pixelColor(i * 16 + 8, j * 16 + 8) != QColor(Qt::black);
+      }
+    }
+    QVERIFY(terrain > 0);
+    QVERIFY(drawn > terrain / 2);
+  }
+};
+
+}  // namespace dusk
+
+QTEST_MAIN(dusk::WindowTest)
+#include "window_test.moc"
