@@ -87,8 +87,17 @@ std::string MusicPlayer::PathOf(std::string_view fileName) const {
 
 void MusicPlayer::PlayMusic(std::string_view fileName) {
   std::lock_guard lock(operationMutex_);
+  PlayLocked(fileName, false);
+}
+
+void MusicPlayer::PlayRequestedMusic(std::string_view fileName) {
+  std::lock_guard lock(operationMutex_);
+  PlayLocked(fileName, true);
+}
+
+void MusicPlayer::PlayLocked(std::string_view fileName, bool restartCurrent) {
   if (!musicOn_ || mixer_ == nullptr) return;
-  if (PathOf(fileName) == currentPath_) return;
+  if (!restartCurrent && PathOf(fileName) == currentPath_) return;
   std::string path;
   if (fileName.empty()) {
     if (currentPath_.empty()) return;

@@ -47,6 +47,9 @@ class MusicPlayer {
   // Starts the named track from its start (an empty name restarts the current path). Does
   // nothing when music is off or the track is the current one.
   void PlayMusic(std::string_view fileName);
+  // A scene's request: like PlayMusic, but the current track asked for again starts again
+  // from its start rather than being left stopped.
+  void PlayRequestedMusic(std::string_view fileName);
   // Stops the track and waits for its worker; the current path stays.
   void StopMusic();
   // Mutes (false) or restores (true) the playing track; the track goes on advancing.
@@ -81,6 +84,7 @@ class MusicPlayer {
  private:
   class PieceSignal;
   void StopLocked();
+  void PlayLocked(std::string_view fileName, bool restartCurrent);
   void RunWorker(SoundBufferId buffer, PieceSignal* signal);
   std::string PathOf(std::string_view fileName) const;
 

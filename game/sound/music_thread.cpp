@@ -38,7 +38,7 @@ void RunMusicThread(MusicPlayer& player, const std::atomic<bool>& quitFlag,
     player.CancelFadeOut();
     player.StopMusic();
     SleepUnlessQuit(timing.restartPause, quitFlag);
-    player.PlayMusic(request);
+    player.PlayRequestedMusic(request);
   }
   ended = true;
 }

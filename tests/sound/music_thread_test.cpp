@@ -55,6 +55,14 @@ TEST(MusicThreadTest, RequestsFadeOutAndQuit) {
   ASSERT_TRUE(PlayUntil(device, [&] { return player.HasTrack(); }));
   EXPECT_EQ(device.GetMixer().GetVolume(player.BufferForTest()), 0);
 
+  // Asking for the track that plays starts it again rather than leaving the music stopped.
+  const SoundBufferId before = player.BufferForTest();
+  player.RequestMusic("bgm04.ogg");
+  ASSERT_TRUE(PlayUntil(device, [&] {
+    const SoundBufferId now = player.BufferForTest();
+    return now != before && now != kNoSoundBuffer;
+  }));
+
   quit = true;
   ASSERT_TRUE(PlayUntil(device, [&] { return ended.load(); }));
   thread.Join();
