@@ -22,10 +22,10 @@ inline constexpr int kHuffmanPeekBits = 11;
 
 // One of the three streams of the recent-byte format, read ahead in blocks of its own.
 struct StreamReader {
-  uint64_t position;  // next file offset to read from
-  int left;           // bytes of the buffer not yet used
-  int index;          // next byte of the buffer
-  uint8_t buffer[kReadBlockSize];
+  uint64_t position;                   // next file offset to read from
+  int left;                            // bytes of the buffer not yet used
+  int index;                           // next byte of the buffer
+  uint8_t buffer[kReadBlockSize + 1];  // one spare byte: see the recent-byte decoder
 };
 
 struct DecoderBuffers {

@@ -14,7 +14,7 @@ class OutputBlock {
     buffers_.outputFill = 0;
   }
 
-  void Put(uint8_t byte) {
+  void PutByte(uint8_t byte) {
     buffers_.output[buffers_.outputFill++] = byte;
     if (buffers_.outputFill == kWriteBlockSize) Flush();
   }

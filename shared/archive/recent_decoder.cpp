@@ -11,18 +11,23 @@ void StartStream(StreamReader& reader, uint64_t position) {
   reader.position = position;
   reader.left = 0;
   reader.index = 0;
+  reader.buffer[0] = 0;
+  reader.buffer[kReadBlockSize] = 0;
 }
 
-// Next byte of one stream, refilling its own buffer from its own file position. False when
-// the file ends before the stream does.
+// Refills an exhausted stream's buffer from the stream's own file position. False when the
+// file ends before the stream does.
+bool RefillStream(PackedInput& in, StreamReader& reader) {
+  size_t got = in.ReadAt(reader.position, reader.buffer, kReadBlockSize);
+  if (got == 0) return false;
+  reader.position += got;
+  reader.left = static_cast<int>(got);
+  reader.index = 0;
+  return true;
+}
+
 inline bool NextStreamByte(PackedInput& in, StreamReader& reader, uint8_t& byte) {
-  if (reader.left == 0) {
-    size_t got = in.ReadAt(reader.position, reader.buffer, kReadBlockSize);
-    if (got == 0) return false;
-    reader.position += got;
-    reader.left = static_cast<int>(got);
-    reader.index = 0;
-  }
+  if (reader.left == 0 && !RefillStream(in, reader)) return false;
   --reader.left;
   byte = reader.buffer[reader.index++];
   return true;
@@ -44,40 +49,44 @@ bool DecodeRecentStream(PackedInput& in, UnpackedOutput& out, DecoderBuffers& bu
   StartStream(buffers.selectors, kRecentHeaderSize + flagBytes);
   StartStream(buffers.literals, kRecentHeaderSize + flagBytes + selectorBytes);
 
-  uint8_t history[4] = {0, 0, 0, 0};  // h1 (last put out), h2, h3, h4
+  // h1 in the lowest byte, then h2, h3, h4; all start as 0.
+  uint32_t history = 0;
   uint8_t flagByte = 0;
   int flagBitsLeft = 0;
   uint8_t selectorByte = 0;
   int selectorPairsLeft = 0;
+  StreamReader& literals = buffers.literals;
+  // The flag bits follow the data and cannot be predicted, so each byte is chosen without
+  // branching on them; only stream refills branch.
   for (uint32_t produced = 0; produced < unpackedSize; ++produced) {
     if (flagBitsLeft == 0) {
       if (!NextStreamByte(in, buffers.flags, flagByte)) return false;
       flagBitsLeft = 8;
     }
-    bool repeat = (flagByte & 0x80) != 0;
+    const uint32_t needsSelector = (flagByte >> 7) ^ 1u;
     flagByte = static_cast<uint8_t>(flagByte << 1);
     --flagBitsLeft;
 
-    uint8_t byte = history[0];
-    if (!repeat) {
-      if (selectorPairsLeft == 0) {
-        if (!NextStreamByte(in, buffers.selectors, selectorByte)) return false;
-        selectorPairsLeft = 4;
-      }
-      int selector = selectorByte >> 6;
-      selectorByte = static_cast<uint8_t>(selectorByte << 2);
-      --selectorPairsLeft;
-      if (selector == 0) {
-        if (!NextStreamByte(in, buffers.literals, byte)) return false;
-      } else {
-        byte = history[selector];
-      }
+    if (needsSelector && selectorPairsLeft == 0) {
+      if (!NextStreamByte(in, buffers.selectors, selectorByte)) return false;
+      selectorPairsLeft = 4;
     }
-    block.Put(byte);
-    history[3] = history[2];
-    history[2] = history[1];
-    history[1] = history[0];
-    history[0] = byte;
+    const uint32_t selector = (selectorByte >> 6) * needsSelector;
+    selectorByte = static_cast<uint8_t>(selectorByte << (2 * needsSelector));
+    selectorPairsLeft -= static_cast<int>(needsSelector);
+
+    const uint32_t isLiteral = needsSelector & (selector == 0);
+    if (isLiteral && literals.left == 0 && !RefillStream(in, literals)) return false;
+    // Read even when not wanted (the buffer has a spare byte for an exhausted reader); used
+    // only for a literal, which always has a fresh byte here.
+    const uint8_t literal = literals.buffer[literals.index];
+    literals.index += static_cast<int>(isLiteral);
+    literals.left -= static_cast<int>(isLiteral);
+
+    const uint8_t fromHistory = static_cast<uint8_t>(history >> (8 * selector));
+    const uint8_t byte = isLiteral ? literal : fromHistory;
+    block.PutByte(byte);
+    history = (history << 8) | byte;
   }
   return block.Finish();
 }

@@ -24,7 +24,7 @@ bool DecodeRleStream(PackedInput& in, UnpackedOutput& out, DecoderBuffers& buffe
       if (expect == Expect::kCompare) {
         // The common case: runs of differing bytes.
         while (i < got && bytes[i] != pending) {
-          block.Put(pending);
+          block.PutByte(pending);
           pending = bytes[i++];
         }
         if (i == got) break;
@@ -39,7 +39,7 @@ bool DecodeRleStream(PackedInput& in, UnpackedOutput& out, DecoderBuffers& buffe
       }
     }
   }
-  block.Put(pending);
+  block.PutByte(pending);
   return block.Finish();
 }
 

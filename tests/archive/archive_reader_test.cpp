@@ -197,7 +197,7 @@ TEST_F(ArchiveReaderTest, InconsistentIndexRecordsFindNothing) {
     EXPECT_FALSE(reader.found()) << name;
   }
   // A record cut short at the end of the index is no record.
-  index_.resize(index_.size() - 3);
+  index_.erase(index_.end() - 3, index_.end());
   WriteArchive();
   reader.ExtractFile("after");
   EXPECT_FALSE(reader.found());
