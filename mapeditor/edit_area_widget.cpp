@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "mapeditor/edit_area_drawing.h"
 #include "mapeditor/editor_session.h"
@@ -40,8 +41,20 @@ void EditAreaWidget::TakeModifierKey(QKeyEvent* event, bool pressed) {
   session_.SetModifiers(ctrl, shift);
 }
 
-void EditAreaWidget::mousePressEvent(QMouseEvent* event) {
+namespace {
+
+// While a button is held the cursor is followed outside the area too; it counts as being at
+// the nearest edge, so a stroke never reaches cells the view does not show.
+QPoint AreaPoint(const QMouseEvent* event) {
   QPoint at = event->position().toPoint();
+  return QPoint(std::clamp(at.x(), 0, kEditAreaWidth - 1),
+                std::clamp(at.y(), 0, kEditAreaHeight - 1));
+}
+
+}  // namespace
+
+void EditAreaWidget::mousePressEvent(QMouseEvent* event) {
+  QPoint at = AreaPoint(event);
   TakeModifiers(event->modifiers());
   if (event->button() == Qt::LeftButton) {
     session_.LeftButtonDown(at.x(), at.y(), event->modifiers().testFlag(Qt::ControlModifier),
@@ -54,7 +67,7 @@ void EditAreaWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void EditAreaWidget::mouseMoveEvent(QMouseEvent* event) {
-  QPoint at = event->position().toPoint();
+  QPoint at = AreaPoint(event);
   TakeModifiers(event->modifiers());
   session_.MouseMove(at.x(), at.y());
   update();

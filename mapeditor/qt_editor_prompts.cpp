@@ -1,5 +1,6 @@
 #include "mapeditor/qt_editor_prompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,12 +8,15 @@
 namespace dusk {
 namespace {
 
+const QString kDataFolder = QStringLiteral("data");
 const QString kMapFilter = QStringLiteral("面ﾌｧｲﾙ(*.map)");
 const QString kCaption = QStringLiteral("Duskrift ～彼方の残響～ マップツール");
 
 std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, bool forSaving) {
   QFileDialog dialog(parent);
   dialog.setNameFilter(kMapFilter);
+  // The game picks user maps from its data folder; start there when the folder exists.
+  if (QDir(kDataFolder).exists()) dialog.setDirectory(QDir(kDataFolder).absolutePath());
   if (forSaving) {
     // A new name must be accepted, or a new map could never be saved. A name typed without
     // ".map" gets it, so the preview's name ("x.map" -> "x.bmp") stays right.
