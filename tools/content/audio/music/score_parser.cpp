@@ -297,9 +297,10 @@ class SectionBuilder {
     return true;
   }
 
+  // A small velocity variation fixed by the note's place, so repeats sound alike.
   int Humanize(int channel, int64_t tick, int key) const {
-    uint32_t h = static_cast<uint32_t>(channel * 73856093) ^ static_cast<uint32_t>(tick * 19349663) ^
-                 static_cast<uint32_t>(key * 83492791);
+    uint32_t h = static_cast<uint32_t>(channel) * 73856093u ^ static_cast<uint32_t>(tick) * 19349663u ^
+                 static_cast<uint32_t>(key) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
