@@ -41,13 +41,31 @@ std::string CheckName(const std::string& name, std::optional<std::string>& shift
   return {};
 }
 
+// Checks unpacked bytes against the original as they come, keeping none of them.
+class MatchingOutput final : public UnpackedOutput {
+ public:
+  explicit MatchingOutput(std::span<const uint8_t> original) : original_(original) {}
+  bool Write(const uint8_t* src, size_t n) override {
+    if (n > original_.size() - matched_ ||
+        !std::equal(src, src + n, original_.begin() + static_cast<ptrdiff_t>(matched_))) {
+      return false;
+    }
+    matched_ += n;
+    return true;
+  }
+  bool Complete() const { return matched_ == original_.size(); }
+
+ private:
+  std::span<const uint8_t> original_;
+  size_t matched_ = 0;
+};
+
 // The packed bytes must unpack to the original: a last check before they are stored.
 bool UnpacksTo(const PackedChoice& packed, std::span<const uint8_t> original,
                DecoderBuffers& buffers) {
   MemoryInput in(packed.bytes);
-  MemoryOutput out;
-  return DecodePackedStream(packed.format, in, out, buffers) &&
-         std::equal(out.bytes.begin(), out.bytes.end(), original.begin(), original.end());
+  MatchingOutput out(original);
+  return DecodePackedStream(packed.format, in, out, buffers) && out.Complete();
 }
 
 }  // namespace

@@ -1,18 +1,28 @@
 #include "tools/pack/file_bytes.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <system_error>
 
 #include "shared/archive/packed_io.h"
 
 namespace dusk {
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  FileInput in;
+  if (!in.Open(path)) return false;
+  bytes.clear();
+  constexpr size_t kStep = 1 << 20;
+  for (;;) {
+    size_t used = bytes.size();
+    bytes.resize(used + kStep);
+    size_t got = in.ReadAt(used, bytes.data() + used, kStep);
+    bytes.resize(used + got);
+    if (got < kStep) break;
+  }
+  // A read error looks like the end of the file: compare with the file's size.
+  std::error_code error;
+  return std::filesystem::file_size(path, error) == bytes.size() && !error;
 }
 
 bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
