@@ -21,14 +21,19 @@ namespace {
 
 constexpr int kLookups = 4;
 
-const std::string& DataFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "archive-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return folder;
-}
+// A data folder for the run, removed when the fuzzer exits.
+class FuzzFolder {
+ public:
+  FuzzFolder() {
+    path_ = (std::filesystem::temp_directory_path() / "archive-fuzz-XXXXXX").string();
+    if (mkdtemp(path_.data()) == nullptr) std::abort();
+  }
+  ~FuzzFolder() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
   std::ofstream(path, std::ios::binary)
@@ -53,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dusk::FindIndexRecord(index, record.name);
   }
 
-  const std::string& folder = DataFolder();
+  static const FuzzFolder fuzzFolder;
+  const std::string& folder = fuzzFolder.path();
   WriteFile(folder + "/gamedat.afl", data, size);
   WriteFile(folder + "/gamedat.afd", data, size);
   static dusk::ArchiveReader reader({folder, "gamedat", false});
