@@ -18,10 +18,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path TempDir() {
+  return fs::temp_directory_path() / ("dusk_replay_test_" + std::to_string(::getpid()));
+}
+
+// Removes the test files when the program ends.
+struct TempDirCleanup {
+  ~TempDirCleanup() {
+    std::error_code ignored;
+    fs::remove_all(TempDir(), ignored);
+  }
+} cleanup;
+
 fs::path TempPath(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("dusk_replay_test_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir / name;
+  fs::create_directories(TempDir());
+  return TempDir() / name;
 }
 
 void WriteBytes(const fs::path& path, const ReplayHeader& header, int frames) {

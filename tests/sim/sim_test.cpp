@@ -118,6 +118,23 @@ TEST_F(SimRun, TraceHasOneLinePerFrameThenTheSummary) {
   EXPECT_NE(lines[300].find("\"bonuses\":[0,0,0,0,0,0,0,0]}"), std::string::npos);
 }
 
+TEST_F(SimRun, CampaignMissionStepsDownToALooseStageFileInData) {
+  fs::create_directories(dir_ / "data");
+  fs::copy_file(WriteShootingRange(), dir_ / "data" / "stage01.map");
+  std::vector<std::string> lines;
+  std::string error;
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  const int status = Run({"--mission", "3", "--frames", "50", "--record", "r.rpf"}, lines, error);
+  fs::current_path(cwd);
+  ASSERT_EQ(status, 0) << error;
+  auto buffer = std::make_unique<ReplayBuffer>();
+  ReplayHeader header;
+  ASSERT_TRUE(ReadReplayFile(Path("r.rpf"), header, *buffer, &error));
+  EXPECT_EQ(header.mission, 1);
+  EXPECT_EQ(header.frameCount, 2);  // the start banner holds the clock at 0
+}
+
 struct BadRun {
   const char* name;
   std::vector<std::string> args;
