@@ -1,8 +1,9 @@
 #pragma once
 // The three decoders of packed archive entries, over any packed input and unpacked output.
 // They allocate nothing: every byte goes through the fixed blocks of DecoderBuffers.
-// Each returns false on a packed file that is empty, cut short or inconsistent; the bytes
-// written before the failure are then meaningless and the caller throws them away.
+// Each returns false on a packed file that is cut short or inconsistent, and the run-length and
+// recent-byte decoders also on an empty one (a Huffman file with no chunks is an empty file);
+// the bytes written before a failure are meaningless and the caller throws them away.
 
 #include <cstdint>
 
