@@ -14,10 +14,10 @@ struct CodeWord {
 };
 
 constexpr CodeWord kCodes[] = {
-    {"QTV", CheatCode::kFrameRate},     {"BRAVOX", CheatCode::kInvincible},
-    {"KLOTZ", CheatCode::kUnlimited},   {"WINDUP", CheatCode::kRapidFire},
+    {"QTV", CheatCode::kFrameRate},       {"BRAVOX", CheatCode::kInvincible},
+    {"KLOTZ", CheatCode::kUnlimited},     {"WINDUP", CheatCode::kRapidFire},
     {"TORQUE", CheatCode::kDifficulties}, {"FULLBOLT", CheatCode::kFullPower},
-    {"NULLIT", CheatCode::kPowerOff},   {"OPENGATE", CheatCode::kAllMissions},
+    {"NULLIT", CheatCode::kPowerOff},     {"OPENGATE", CheatCode::kAllMissions},
     {"ZEPHYR", CheatCode::kDebugMode},
 };
 
@@ -54,22 +54,37 @@ CheatCode MatchCheatCode(const CheatState& cheats) {
 CheatRecordChanges ConfirmCheatCode(CheatState& cheats, PlayerShip* ship) {
   CheatRecordChanges changes;
   switch (MatchCheatCode(cheats)) {
-    case CheatCode::kNone: break;
-    case CheatCode::kFrameRate: cheats.frameRateOverlay = !cheats.frameRateOverlay; break;
-    case CheatCode::kInvincible: cheats.invincible = !cheats.invincible; break;
+    case CheatCode::kNone:
+      break;
+    case CheatCode::kFrameRate:
+      cheats.frameRateOverlay = !cheats.frameRateOverlay;
+      break;
+    case CheatCode::kInvincible:
+      cheats.invincible = !cheats.invincible;
+      break;
     case CheatCode::kUnlimited:
       FillSpecialStocks(ship);
       cheats.unlimited = !cheats.unlimited;
       break;
-    case CheatCode::kRapidFire: cheats.rapidFire = !cheats.rapidFire; break;
-    case CheatCode::kDifficulties: changes.openAllDifficulties = true; break;
+    case CheatCode::kRapidFire:
+      cheats.rapidFire = !cheats.rapidFire;
+      break;
+    case CheatCode::kDifficulties:
+      changes.openAllDifficulties = true;
+      break;
     case CheatCode::kFullPower:
       cheats.rapidFire = cheats.invincible = cheats.unlimited = 1;
       FillSpecialStocks(ship);
       break;
-    case CheatCode::kPowerOff: cheats.rapidFire = cheats.invincible = cheats.unlimited = 0; break;
-    case CheatCode::kAllMissions: changes.openAllMissions = true; break;
-    case CheatCode::kDebugMode: cheats.debugMode = 1; break;
+    case CheatCode::kPowerOff:
+      cheats.rapidFire = cheats.invincible = cheats.unlimited = 0;
+      break;
+    case CheatCode::kAllMissions:
+      changes.openAllMissions = true;
+      break;
+    case CheatCode::kDebugMode:
+      cheats.debugMode = 1;
+      break;
   }
   ClearTyped(cheats);
   return changes;

@@ -22,15 +22,15 @@ struct CheatState {
 
 enum class CheatCode {
   kNone,
-  kFrameRate,    // QTV
-  kInvincible,   // BRAVOX
-  kUnlimited,    // KLOTZ
-  kRapidFire,    // WINDUP
-  kDifficulties, // TORQUE
-  kFullPower,    // FULLBOLT
-  kPowerOff,     // NULLIT
-  kAllMissions,  // OPENGATE
-  kDebugMode,    // ZEPHYR
+  kFrameRate,     // QTV
+  kInvincible,    // BRAVOX
+  kUnlimited,     // KLOTZ
+  kRapidFire,     // WINDUP
+  kDifficulties,  // TORQUE
+  kFullPower,     // FULLBOLT
+  kPowerOff,      // NULLIT
+  kAllMissions,   // OPENGATE
+  kDebugMode,     // ZEPHYR
 };
 
 // Changes to the records file that a code asks for; the shell applies them.

@@ -108,7 +108,8 @@ void FireEnemyShot(PlayState& state, int32_t n, float x, float y, float h, int32
     static constexpr float kOffsets[] = {0.0f, 10.0f, -10.0f, 20.0f, -20.0f};
     AddSpread(state, n, px, py, h, 2.0f * (n - 34), owner, kOffsets, 5);
   } else if (n <= 42) {
-    static constexpr float kOffsets[] = {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f};
+    static constexpr float kOffsets[] = {0.0f,   45.0f,  90.0f,  135.0f,
+                                         180.0f, 225.0f, 270.0f, 315.0f};
     AddSpread(state, n, px, py, h, 2.0f * (n - 38), owner, kOffsets, 8);
   } else {
     const float scatter = static_cast<float>(state.missionClock % 20 - 10);

@@ -22,8 +22,8 @@ float DurabilityHitPoints(int32_t code) {
 
 // Velocity of a body's first movement by its direction code.
 void InitialVelocity(const PlayState& state, Enemy& enemy, int32_t direction) {
-  static constexpr float kVectors[11][2] = {{0, 0},  {-1, 1}, {0, 1},  {1, 1},  {-1, 0}, {0, 0},
-                                            {1, 0},  {-1, -1}, {0, -1}, {1, -1}, {0, 0}};
+  static constexpr float kVectors[11][2] = {{0, 0}, {-1, 1},  {0, 1},  {1, 1},  {-1, 0}, {0, 0},
+                                            {1, 0}, {-1, -1}, {0, -1}, {1, -1}, {0, 0}};
   if (direction == kDirTowardShip) {
     const float h = WrappedHeading(state, enemy.x, enemy.y, state.ship.x, state.ship.y);
     enemy.vx = SinDegrees(h);
@@ -38,10 +38,15 @@ void InitialVelocity(const PlayState& state, Enemy& enemy, int32_t direction) {
 
 // Sets a ground unit onto the first solid neighbour (below, left, above, right).
 bool SnapToGround(const PlayState& state, Enemy& enemy, int32_t cellX, int32_t cellY) {
-  struct Neighbour { int dx, dy; int32_t side; float angle; };
-  static constexpr Neighbour kNeighbours[4] = {
-      {0, 1, kSideFloor, 180.0f}, {-1, 0, kSideLeftWall, 90.0f},
-      {0, -1, kSideCeiling, 0.0f}, {1, 0, kSideRightWall, 270.0f}};
+  struct Neighbour {
+    int dx, dy;
+    int32_t side;
+    float angle;
+  };
+  static constexpr Neighbour kNeighbours[4] = {{0, 1, kSideFloor, 180.0f},
+                                               {-1, 0, kSideLeftWall, 90.0f},
+                                               {0, -1, kSideCeiling, 0.0f},
+                                               {1, 0, kSideRightWall, 270.0f}};
   for (const Neighbour& n : kNeighbours) {
     if (!IsSolidAt(state, static_cast<float>(cellX + n.dx), static_cast<float>(cellY + n.dy),
                    false))
@@ -49,10 +54,18 @@ bool SnapToGround(const PlayState& state, Enemy& enemy, int32_t cellX, int32_t c
     enemy.terrainSide = n.side;
     enemy.bodyAngle = enemy.startAngle = enemy.surfaceAngle = n.angle;
     switch (n.side) {
-      case kSideFloor: enemy.y = static_cast<float>((cellY + 1) * 32 - 2); break;
-      case kSideLeftWall: enemy.x = static_cast<float>(cellX * 32); break;
-      case kSideCeiling: enemy.y = static_cast<float>(cellY * 32); break;
-      default: enemy.x = static_cast<float>((cellX + 1) * 32 - 2); break;
+      case kSideFloor:
+        enemy.y = static_cast<float>((cellY + 1) * 32 - 2);
+        break;
+      case kSideLeftWall:
+        enemy.x = static_cast<float>(cellX * 32);
+        break;
+      case kSideCeiling:
+        enemy.y = static_cast<float>(cellY * 32);
+        break;
+      default:
+        enemy.x = static_cast<float>((cellX + 1) * 32 - 2);
+        break;
     }
     return true;
   }
@@ -75,8 +88,10 @@ void AdjustReferences(PlayState& state, int32_t index) {
   for (int32_t k = 0; k < state.enemyShots.count; ++k) {
     EnemyShot& shot = state.enemyShots.items[k];
     if (shot.owner == index) {
-      if (shot.bullet == kLaserBullet && shot.auxA != 0.0f) shot.removed = 1;
-      else shot.owner = -1;  // the segment flies on alone
+      if (shot.bullet == kLaserBullet && shot.auxA != 0.0f)
+        shot.removed = 1;
+      else
+        shot.owner = -1;  // the segment flies on alone
     } else if (shot.owner > index) {
       --shot.owner;
     }
@@ -87,7 +102,8 @@ void AdjustReferences(PlayState& state, int32_t index) {
 void ApplyDefeatCode(PlayState& state, const Enemy& enemy, bool byShot) {
   const int32_t code = enemy.defeatCode;
   switch (code) {
-    case kDefeatVanish: break;
+    case kDefeatVanish:
+      break;
     case kDefeatCallAtPosition: {
       int32_t created = CreateEnemy(state, enemy.calledPlacement, 1);
       if (created >= 0) {
@@ -96,13 +112,19 @@ void ApplyDefeatCode(PlayState& state, const Enemy& enemy, bool byShot) {
       }
       break;
     }
-    case kDefeatCallAtOwnCell: CreateEnemy(state, enemy.calledPlacement, 1); break;
+    case kDefeatCallAtOwnCell:
+      CreateEnemy(state, enemy.calledPlacement, 1);
+      break;
     case kDefeatClearTarget:
       --state.remainingTargets;
       if (byShot) state.defeatTally += 20;
       break;
-    case kDefeatPenalty: ++state.penaltyCount; break;
-    case kDefeatGameOver: state.ship.hitPoints = 0; break;
+    case kDefeatPenalty:
+      ++state.penaltyCount;
+      break;
+    case kDefeatGameOver:
+      state.ship.hitPoints = 0;
+      break;
     default: {
       int32_t created = CreateEnemy(state, enemy.calledPlacement, 1);
       if (created >= 0) state.enemies.items[created].appearanceDelay = DefeatCallDelayFrames(code);
@@ -154,11 +176,14 @@ int32_t CreateEnemy(PlayState& state, int32_t placement, int32_t called) {
         enemy.airborne = 1;
         InitialVelocity(state, enemy, part.initialDirection);
         break;
-      case kPartShield: enemy.scoreValue += 30; break;
+      case kPartShield:
+        enemy.scoreValue += 30;
+        break;
       case kPartDurability:
         enemy.hitPoints = enemy.maxHitPoints = DurabilityHitPoints(part.durability);
         break;
-      default: break;
+      default:
+        break;
     }
     if ((part.kind == kPartGroundBody || part.kind == kPartAirBody) &&
         (part.surfaceMove == 1 || part.surfaceMove == 2)) {

@@ -16,8 +16,17 @@ constexpr int32_t kBeamSpentAge = 260;
 constexpr float kProbeReach = 4.0f;
 constexpr int32_t kMaxBounces = 3;
 
-enum class BulletClass { kPlain, kBeam, kLaser, kMissile, kGuided, kBomb, kGravityBomb,
-                         kDroppedBomb, kWave };
+enum class BulletClass {
+  kPlain,
+  kBeam,
+  kLaser,
+  kMissile,
+  kGuided,
+  kBomb,
+  kGravityBomb,
+  kDroppedBomb,
+  kWave
+};
 
 BulletClass ClassOf(int32_t n) {
   if (n >= 13 && n <= 16) return BulletClass::kBeam;
@@ -90,10 +99,14 @@ void StepBeam(PlayState& state, EnemyShot& shot) {
     shot.removed = 1;
     return;
   }
-  if (age > 200) shot.brightness = 128.0f - static_cast<float>(age - 240) * 2.0f;
-  else if (age >= kBeamActiveAge) shot.brightness = 255.0f;
-  else if (age >= 10) shot.brightness = 0.0f;
-  else shot.brightness = 128.0f;
+  if (age > 200)
+    shot.brightness = 128.0f - static_cast<float>(age - 240) * 2.0f;
+  else if (age >= kBeamActiveAge)
+    shot.brightness = 255.0f;
+  else if (age >= 10)
+    shot.brightness = 0.0f;
+  else
+    shot.brightness = 128.0f;
 }
 
 // Laser segments hang on their owner, then reach out along its aim, then fly free.
@@ -203,9 +216,12 @@ bool StepMotion(PlayState& state, EnemyShot& shot) {
       StepGuided(state, shot);
       break;
     case BulletClass::kGravityBomb:
-      if (shot.vy > 0.1f) shot.vy *= 1.02f;
-      else if (shot.vy < -0.1f) shot.vy /= 1.02f;
-      else shot.vy += 0.1f;
+      if (shot.vy > 0.1f)
+        shot.vy *= 1.02f;
+      else if (shot.vy < -0.1f)
+        shot.vy /= 1.02f;
+      else
+        shot.vy += 0.1f;
       [[fallthrough]];
     case BulletClass::kBomb:
       shot.heading = ReduceDegrees(shot.heading + 4.0f);
@@ -261,33 +277,64 @@ void Bounce(EnemyShot& shot, const int32_t chips[3]) {
     if (shape >= 1 && shape <= 6 && !sloped) {
       float nx = vx, ny = vy;
       switch (shape) {
-        case 1: nx = -vy - b; ny = -vx - b; break;
-        case 2: nx = vy + b; ny = vx + b; break;
+        case 1:
+          nx = -vy - b;
+          ny = -vx - b;
+          break;
+        case 2:
+          nx = vy + b;
+          ny = vx + b;
+          break;
         case 3:
-          if (flat) { nx = vx / 16 - vy - b; ny = -vx - b; }
-          else { nx = -vy - b; ny = -vx - vy / 16 - b; }
+          if (flat) {
+            nx = vx / 16 - vy - b;
+            ny = -vx - b;
+          } else {
+            nx = -vy - b;
+            ny = -vx - vy / 16 - b;
+          }
           break;
         case 4:
-          if (flat) { nx = vy - vx / 16 + b; ny = vx - b; }
-          else { nx = vy + b; ny = vx - vy / 16 - b; }
+          if (flat) {
+            nx = vy - vx / 16 + b;
+            ny = vx - b;
+          } else {
+            nx = vy + b;
+            ny = vx - vy / 16 - b;
+          }
           break;
         case 5:
-          if (flat) { nx = -vy - vx / 16 - b; ny = -vx - b; }
-          else { nx = -vy - b; ny = vy / 16 - vx - b; }
+          if (flat) {
+            nx = -vy - vx / 16 - b;
+            ny = -vx - b;
+          } else {
+            nx = -vy - b;
+            ny = vy / 16 - vx - b;
+          }
           break;
         case 6:
-          if (flat) { nx = vx / 16 + vy; ny = vx - b; }
-          else { nx = vy; ny = vy / 16 + vx - b; }
+          if (flat) {
+            nx = vx / 16 + vy;
+            ny = vx - b;
+          } else {
+            nx = vy;
+            ny = vy / 16 + vx - b;
+          }
           break;
-        default: break;
+        default:
+          break;
       }
       shot.vx = nx;
       shot.vy = ny;
       sloped = responded = true;
     } else if (shape == 7) {
-      if (probe == 0) { shot.vy = -shot.vy; responded = true; }
-      else if (probe == 1) { shot.vx = -shot.vx; responded = true; }
-      else if (!responded) {
+      if (probe == 0) {
+        shot.vy = -shot.vy;
+        responded = true;
+      } else if (probe == 1) {
+        shot.vx = -shot.vx;
+        responded = true;
+      } else if (!responded) {
         if (std::fabs(shot.vy) > 0.15f) shot.vy = -shot.vy;
         if (std::fabs(shot.vx) > 0.15f) shot.vx = -shot.vx;
       }
@@ -302,10 +349,9 @@ void MeetTerrain(PlayState& state, EnemyShot& shot) {
   chips[0] = ChipAtPixel(state, shot.x, shot.y + kProbeReach * shot.vy);
   chips[1] = ChipAtPixel(state, shot.x + kProbeReach * shot.vx, shot.y);
   chips[2] = ChipAtPixel(state, shot.x + kProbeReach * shot.vx, shot.y + kProbeReach * shot.vy);
-  const bool reacts = IsReflecting(n)
-                          ? ChipBlocksShots(chips[0]) || ChipBlocksShots(chips[1]) ||
-                                ChipBlocksShots(chips[2])
-                          : ChipBlocksShots(chips[2]);
+  const bool reacts = IsReflecting(n) ? ChipBlocksShots(chips[0]) || ChipBlocksShots(chips[1]) ||
+                                            ChipBlocksShots(chips[2])
+                                      : ChipBlocksShots(chips[2]);
   if (!reacts) return;
   if ((n >= 1 && n <= 4) || n == 19 || (n >= 27 && n <= 46)) {
     SpawnEffect(state, Trunc(shot.x), Trunc(shot.y), kEffectTerrainSpark, 0, 0, 0);
@@ -335,8 +381,8 @@ void DamageShip(PlayState& state, int32_t damage) {
   ship.hitPoints -= damage;
   StartDamageFlash(ship);
   PlaySound(state, kSoundShipDamage, 0);
-  SpawnEffect(state, Trunc(ship.x), Trunc(ship.y), kEffectShipSpark, Trunc(ship.vx),
-              Trunc(ship.vy), 0);
+  SpawnEffect(state, Trunc(ship.x), Trunc(ship.y), kEffectShipSpark, Trunc(ship.vx), Trunc(ship.vy),
+              0);
 }
 
 void UpdateEnemyShots(PlayState& state) {

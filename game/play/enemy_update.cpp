@@ -2,8 +2,8 @@
 // attacks, shields) in ascending row order, then wraps into the world.
 
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "game/play/enemy_parts.h"
 #include "game/play/play_steps.h"
@@ -23,15 +23,24 @@ constexpr float kEnemySpeedLimit = 1000.0f;
 // Absolute headings of the keypad direction codes (the rotating codes 5 and 10 excluded).
 float KeypadHeading(int32_t code, float fallback) {
   switch (code) {
-    case kDirDownLeft: return 315.0f;
-    case kDirDown: return 0.0f;
-    case kDirDownRight: return 45.0f;
-    case kDirLeft: return 270.0f;
-    case kDirRight: return 90.0f;
-    case kDirUpLeft: return 225.0f;
-    case kDirUp: return 180.0f;
-    case kDirUpRight: return 135.0f;
-    default: return fallback;
+    case kDirDownLeft:
+      return 315.0f;
+    case kDirDown:
+      return 0.0f;
+    case kDirDownRight:
+      return 45.0f;
+    case kDirLeft:
+      return 270.0f;
+    case kDirRight:
+      return 90.0f;
+    case kDirUpLeft:
+      return 225.0f;
+    case kDirUp:
+      return 180.0f;
+    case kDirUpRight:
+      return 135.0f;
+    default:
+      return fallback;
   }
 }
 
@@ -79,25 +88,48 @@ void StepAttack(PlayState& state, int32_t index, const EnemyPart& part) {
   Enemy& enemy = state.enemies.items[index];
   const float body = enemy.bodyAngle;
   switch (part.attackDirection) {
-    case kDirTowardShip: enemy.aimAngle = HeadingToShip(state, enemy); break;
-    case kDirDownLeft: enemy.aimAngle = body + 135.0f; break;
-    case kDirDown: enemy.aimAngle = body - 180.0f; break;
-    case kDirDownRight: enemy.aimAngle = body - 135.0f; break;
-    case kDirLeft: enemy.aimAngle = body + 90.0f; break;
-    case kDirRight: enemy.aimAngle = body - 90.0f; break;
-    case kDirUpLeft: enemy.aimAngle = body + 45.0f; break;
-    case kDirUp: enemy.aimAngle = body; break;
-    case kDirUpRight: enemy.aimAngle = body - 45.0f; break;
-    case kDirRotateClockwise: enemy.aimAngle -= part.spinSpeed * kSpinFactor; break;
-    case kDirRotateCounterClockwise: enemy.aimAngle += part.spinSpeed * kSpinFactor; break;
-    default: break;
+    case kDirTowardShip:
+      enemy.aimAngle = HeadingToShip(state, enemy);
+      break;
+    case kDirDownLeft:
+      enemy.aimAngle = body + 135.0f;
+      break;
+    case kDirDown:
+      enemy.aimAngle = body - 180.0f;
+      break;
+    case kDirDownRight:
+      enemy.aimAngle = body - 135.0f;
+      break;
+    case kDirLeft:
+      enemy.aimAngle = body + 90.0f;
+      break;
+    case kDirRight:
+      enemy.aimAngle = body - 90.0f;
+      break;
+    case kDirUpLeft:
+      enemy.aimAngle = body + 45.0f;
+      break;
+    case kDirUp:
+      enemy.aimAngle = body;
+      break;
+    case kDirUpRight:
+      enemy.aimAngle = body - 45.0f;
+      break;
+    case kDirRotateClockwise:
+      enemy.aimAngle -= part.spinSpeed * kSpinFactor;
+      break;
+    case kDirRotateCounterClockwise:
+      enemy.aimAngle += part.spinSpeed * kSpinFactor;
+      break;
+    default:
+      break;
   }
   enemy.aimAngle = ReduceDegrees(enemy.aimAngle);
   // Bursts come sooner on the harder difficulties.
   static constexpr int32_t kAttackScale[5] = {4, 4, 3, 2, 2};
   static constexpr int32_t kBurstScale[5] = {4, 4, 4, 3, 2};
-  const int32_t d = state.setup.difficulty >= 0 && state.setup.difficulty <= 4
-                        ? state.setup.difficulty : 1;
+  const int32_t d =
+      state.setup.difficulty >= 0 && state.setup.difficulty <= 4 ? state.setup.difficulty : 1;
   if (enemy.attackTimer <= kAttackScale[d] * part.attackInterval) {
     ++enemy.attackTimer;
   } else if (enemy.burstTimer <= kBurstScale[d] * part.burstInterval) {
@@ -143,14 +175,21 @@ void StepShield(PlayState& state, Enemy& enemy, const EnemyPart& part) {
   const float s = enemy.shieldAngle;
   enemy.shieldArcCount = 0;
   switch (part.shieldKind) {
-    case 0: AddShieldArc(enemy, s - 45.0f, s + 45.0f); break;
+    case 0:
+      AddShieldArc(enemy, s - 45.0f, s + 45.0f);
+      break;
     case 1:
       AddShieldArc(enemy, s - 45.0f, s + 45.0f);
       AddShieldArc(enemy, s + 135.0f, s + 225.0f);
       break;
-    case 2: AddShieldArc(enemy, s - 135.0f, s + 135.0f); break;
-    case 3: AddShieldArc(enemy, 0.0f, 360.0f); break;
-    default: break;
+    case 2:
+      AddShieldArc(enemy, s - 135.0f, s + 135.0f);
+      break;
+    case 3:
+      AddShieldArc(enemy, 0.0f, 360.0f);
+      break;
+    default:
+      break;
   }
 }
 
@@ -161,8 +200,12 @@ void PickUp(PlayState& state, int32_t index) {
   PlaySound(state, kSoundItemPickup, PanFor(state, item.x));
   auto refill = [](int32_t& stock) { stock = stock >= 950 ? kSpecialStockCap : stock + 50; };
   switch (item.pickupKind) {
-    case kPickupMissiles: refill(ship.stocks[kWeaponMissile]); break;
-    case kPickupHoming: refill(ship.stocks[kWeaponHomingGun]); break;
+    case kPickupMissiles:
+      refill(ship.stocks[kWeaponMissile]);
+      break;
+    case kPickupHoming:
+      refill(ship.stocks[kWeaponHomingGun]);
+      break;
     case kPickupEnergy:
       ship.energy = ship.energy >= 9001 ? kMaxEnergy : ship.energy + 1000;
       break;
@@ -170,7 +213,8 @@ void PickUp(PlayState& state, int32_t index) {
       ship.hitPoints += ship.maxHitPoints / 4;
       if (ship.hitPoints > ship.maxHitPoints) ship.hitPoints = ship.maxHitPoints;
       break;
-    default: break;
+    default:
+      break;
   }
   RemoveEnemy(state, index);
 }
@@ -223,11 +267,20 @@ void RunParts(PlayState& state, int32_t index) {
       const EnemyPart& part = EnemyPartTable[row];
       Enemy& enemy = state.enemies.items[index];
       switch (part.kind) {
-        case kPartGroundBody: StepGroundBody(state, enemy, part); break;
-        case kPartAirBody: StepAirBody(state, enemy, part); break;
-        case kPartAttack: StepAttack(state, index, part); break;
-        case kPartShield: StepShield(state, enemy, part); break;
-        default: break;
+        case kPartGroundBody:
+          StepGroundBody(state, enemy, part);
+          break;
+        case kPartAirBody:
+          StepAirBody(state, enemy, part);
+          break;
+        case kPartAttack:
+          StepAttack(state, index, part);
+          break;
+        case kPartShield:
+          StepShield(state, enemy, part);
+          break;
+        default:
+          break;
       }
     }
   }
@@ -250,12 +303,15 @@ void MoveByTracking(PlayState& state, Enemy& enemy, const EnemyPart& part) {
   };
   const PlayerShip& ship = state.ship;
   switch (part.tracking) {
-    case 1: follow(HeadingToShip(state, enemy)); break;
+    case 1:
+      follow(HeadingToShip(state, enemy));
+      break;
     case 2: {
       enemy.bodyAngle = ReduceDegrees(enemy.bodyAngle + 180.0f);
       float dx = enemy.x - ship.x, dy = enemy.y - ship.y;
       // The wrapped copy of the enemy counts only when it is close.
-      const float wx = WrappedDelta(dx, state.worldWidthF), wy = WrappedDelta(dy, state.worldHeightF);
+      const float wx = WrappedDelta(dx, state.worldWidthF),
+                  wy = WrappedDelta(dy, state.worldHeightF);
       if (std::fabs(wx) < 256.0f) dx = wx;
       if (std::fabs(wy) < 256.0f) dy = wy;
       follow(HeadingFromTo(0.0f, 0.0f, dx, dy));
@@ -265,8 +321,10 @@ void MoveByTracking(PlayState& state, Enemy& enemy, const EnemyPart& part) {
     case 3: {
       const float dx = WrappedDelta(enemy.x - ship.x, state.worldWidthF);
       const float dy = WrappedDelta(enemy.y - ship.y, state.worldHeightF);
-      if (FastLength(dx, dy) > 240.0f) follow(HeadingToShip(state, enemy));
-      else follow(HeadingFromTo(0.0f, 0.0f, dx, dy));
+      if (FastLength(dx, dy) > 240.0f)
+        follow(HeadingToShip(state, enemy));
+      else
+        follow(HeadingFromTo(0.0f, 0.0f, dx, dy));
       break;
     }
     default:
@@ -284,8 +342,10 @@ void MoveByTracking(PlayState& state, Enemy& enemy, const EnemyPart& part) {
     enemy.vx = std::fmax(-limit, std::fmin(limit, enemy.vx));
     enemy.vy = std::fmax(-limit, std::fmin(limit, enemy.vy));
   }
-  if (!(std::fabs(enemy.vx) <= kEnemySpeedLimit)) enemy.vx = enemy.vx > 0.0f ? kEnemySpeedLimit : -kEnemySpeedLimit;
-  if (!(std::fabs(enemy.vy) <= kEnemySpeedLimit)) enemy.vy = enemy.vy > 0.0f ? kEnemySpeedLimit : -kEnemySpeedLimit;
+  if (!(std::fabs(enemy.vx) <= kEnemySpeedLimit))
+    enemy.vx = enemy.vx > 0.0f ? kEnemySpeedLimit : -kEnemySpeedLimit;
+  if (!(std::fabs(enemy.vy) <= kEnemySpeedLimit))
+    enemy.vy = enemy.vy > 0.0f ? kEnemySpeedLimit : -kEnemySpeedLimit;
 }
 
 void UpdateEnemies(PlayState& state) {
@@ -301,8 +361,8 @@ void UpdateEnemies(PlayState& state) {
       continue;
     }
     const PlayerShip& ship = state.ship;
-    if (std::fabs(ship.x - enemy.x) < kContactRange && std::fabs(ship.y - enemy.y) < kContactRange &&
-        MissionLive(state)) {
+    if (std::fabs(ship.x - enemy.x) < kContactRange &&
+        std::fabs(ship.y - enemy.y) < kContactRange && MissionLive(state)) {
       if (enemy.pickupKind != kPickupNone) {
         PickUp(state, j);
         continue;

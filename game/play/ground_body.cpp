@@ -19,18 +19,24 @@ constexpr float kLandingProbe = 8.0f;
 constexpr float kLandingStep = 5.0f;
 constexpr float kTurnStep = 8.0f;
 // The jump's height profile in ten-frame steps: lift off, hang, come back down.
-constexpr float kJumpProfile[17] = {-5, -4, -3, -2, -1, -0.5f, -0.25f, -0.125f, 0,
-                                    0.125f, 0.25f, 0.5f, 1, 2, 3, 4, 5};
+constexpr float kJumpProfile[17] = {-5,     -4,    -3,   -2, -1, -0.5f, -0.25f, -0.125f, 0,
+                                    0.125f, 0.25f, 0.5f, 1,  2,  3,     4,      5};
 
-struct Direction { float x, y; };
+struct Direction {
+  float x, y;
+};
 
 // Unit step from the unit into the surface it stands on.
 Direction IntoSurface(int32_t side) {
   switch (side) {
-    case kSideCeiling: return {0, -1};
-    case kSideRightWall: return {1, 0};
-    case kSideFloor: return {0, 1};
-    default: return {-1, 0};
+    case kSideCeiling:
+      return {0, -1};
+    case kSideRightWall:
+      return {1, 0};
+    case kSideFloor:
+      return {0, 1};
+    default:
+      return {-1, 0};
   }
 }
 
@@ -56,10 +62,18 @@ void Snap(Enemy& enemy) {
   int32_t cx = 0, cy = 0;
   OwnCell(enemy, cx, cy);
   switch (enemy.terrainSide) {
-    case kSideCeiling: enemy.y = static_cast<float>(32 * cy); break;
-    case kSideRightWall: enemy.x = static_cast<float>(32 * cx + 30); break;
-    case kSideFloor: enemy.y = static_cast<float>(32 * cy + 30); break;
-    default: enemy.x = static_cast<float>(32 * cx); break;
+    case kSideCeiling:
+      enemy.y = static_cast<float>(32 * cy);
+      break;
+    case kSideRightWall:
+      enemy.x = static_cast<float>(32 * cx + 30);
+      break;
+    case kSideFloor:
+      enemy.y = static_cast<float>(32 * cy + 30);
+      break;
+    default:
+      enemy.x = static_cast<float>(32 * cx);
+      break;
   }
 }
 
@@ -100,7 +114,11 @@ void SlopeVelocityProbe(Enemy& enemy, int slope) {
 
 // Goes around an outer corner onto the adjacent face of the same block.
 void TurnOuterCorner(Enemy& enemy) {
-  struct Turn { int32_t side; float dx, dy; bool flip; };
+  struct Turn {
+    int32_t side;
+    float dx, dy;
+    bool flip;
+  };
   // [side][walking with sign +1]
   static constexpr Turn kTurns[4][2] = {
       {{kSideRightWall, -4, -4, false}, {kSideLeftWall, 4, -4, true}},
@@ -187,14 +205,18 @@ void Walk(PlayState& state, Enemy& enemy, const EnemyPart& part) {
       enemy.cornerCount = 0;
       Snap(enemy);
       MoveByTracking(state, enemy, part);
-      if (alongX) enemy.vy = 0.0f;
-      else enemy.vx = 0.0f;
+      if (alongX)
+        enemy.vy = 0.0f;
+      else
+        enemy.vx = 0.0f;
       Move(enemy);
     } else if (enemy.jumpCounter < 0) {
       enemy.x += kLandingStep * into.x;
       enemy.y += kLandingStep * into.y;
-      if (alongX) enemy.x += enemy.vx;
-      else enemy.y += enemy.vy;
+      if (alongX)
+        enemy.x += enemy.vx;
+      else
+        enemy.y += enemy.vy;
     } else if (int probeSlope = SlopeAtPixel(state, px, py); probeSlope != 0) {
       Snap(enemy);
       SlopeVelocityProbe(enemy, probeSlope);

@@ -41,7 +41,8 @@ void ResetMissionWorld(PlayState& state) {
   state.result.active = kResultInactive;
   state.result.state = 0;
   state.result.replayRequest = 0;
-  for (int i = 0; i < kBonusCount; ++i) state.result.bonuses[i] = state.result.computedBonuses[i] = 0;
+  for (int i = 0; i < kBonusCount; ++i)
+    state.result.bonuses[i] = state.result.computedBonuses[i] = 0;
   state.missionClock = 0;
   state.remainingTargets = 0;
   state.penaltyCount = 0;
@@ -99,7 +100,8 @@ void ScatterStars(PlayState& state) {
   const int32_t n = count - 1;
   for (int32_t i = 0; i < n; ++i)
     for (int32_t j = i; j < n; ++j)
-      if (state.stars[j].depth < state.stars[j + 1].depth) std::swap(state.stars[j], state.stars[j + 1]);
+      if (state.stars[j].depth < state.stars[j + 1].depth)
+        std::swap(state.stars[j], state.stars[j + 1]);
   state.starCount = count;
 }
 

@@ -12,8 +12,8 @@ inline constexpr float kDesignHeight = 768.0f;
 struct PlayInput {
   int32_t cursorWindowX = 512, cursorWindowY = 384;  // window pixels
   float cursorDesignX = 512.0f, cursorDesignY = 384.0f;
-  int32_t fire1 = 0;  // attack, held
-  int32_t fire2 = 0;  // thrust, held
+  int32_t fire1 = 0;           // attack, held
+  int32_t fire2 = 0;           // thrust, held
   int32_t weaponSelector = 0;  // 0..4
   int32_t rKey = 0, sKey = 0;  // key edges raised by the snapshot (result screen)
   // Size of the window in pixels; the ship sits at its centre.

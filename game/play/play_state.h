@@ -30,10 +30,10 @@ enum ReplayMode : int32_t { kReplayOff = -1, kReplayRecording = 0, kReplayPlayba
 
 // What the shell knows when a mission starts.
 struct MissionSetup {
-  int32_t mission = 1;      // 1..26, or kUserMission
-  int32_t difficulty = 1;   // 0 easy .. 4 inferno
+  int32_t mission = 1;     // 1..26, or kUserMission
+  int32_t difficulty = 1;  // 0 easy .. 4 inferno
   int32_t startScore = 0;
-  int32_t bestTime = -1;    // best time of this mission and difficulty in frames; -1 none
+  int32_t bestTime = -1;  // best time of this mission and difficulty in frames; -1 none
   int32_t lowestRankingScore = 10000;
   int32_t demo = 0;
 };
@@ -44,10 +44,10 @@ struct Star {
 
 // Requests for the shell that are not sounds; it reads and clears them after each frame.
 struct MissionRequests {
-  const char* music = nullptr;      // background music file to switch to
+  const char* music = nullptr;  // background music file to switch to
   int32_t musicFadeOut = 0;
-  int32_t saveBestReplay = 0;       // new best time: start the best-replay saver
-  int32_t saveReplayDialog = 0;     // S key on the result screen
+  int32_t saveBestReplay = 0;    // new best time: start the best-replay saver
+  int32_t saveReplayDialog = 0;  // S key on the result screen
 };
 
 struct PlayState {

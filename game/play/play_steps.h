@@ -42,8 +42,7 @@ void FireEnemyShot(PlayState& state, int32_t bullet, float x, float y, float hea
                    int32_t owner);
 // The blast of a mine or missile at (x, y), credited to `weapon`. `shotIndex` is the player
 // shot that blew (-1 none); a blast at the end of a fuse only shortens fuses above 10.
-void Explode(PlayState& state, float x, float y, int32_t weapon, int32_t shotIndex,
-             bool fuseEnd);
+void Explode(PlayState& state, float x, float y, int32_t weapon, int32_t shotIndex, bool fuseEnd);
 // Starts the ship's 30-frame damage flash.
 void StartDamageFlash(PlayerShip& ship);
 // Damage from an enemy shot or blast: hit points, flash, sound and a spark with the ship's

@@ -144,8 +144,10 @@ void MoveHomingShot(PlayState& state, PlayerShot& shot) {
   shot.vx = shot.vx * kHomingDamping + SinDegrees(h);
   shot.vy = shot.vy * kHomingDamping + CosDegrees(h);
   shot.vx = std::fmax(-kHomingMaxX, std::fmin(kHomingMaxX, shot.vx));
-  if (shot.vy < -kHomingLimitY) shot.vy = -kHomingClampY;
-  else if (shot.vy > kHomingLimitY) shot.vy = kHomingClampY;
+  if (shot.vy < -kHomingLimitY)
+    shot.vy = -kHomingClampY;
+  else if (shot.vy > kHomingLimitY)
+    shot.vy = kHomingClampY;
   shot.x += shot.vx;
   shot.y += shot.vy;
   shot.angle = HeadingFromTo(0.0f, 0.0f, shot.vx, shot.vy);
@@ -161,8 +163,10 @@ void UpdateShot(PlayState& state, int32_t index, bool anyFused, bool anyDroppedB
   if (shot.cycle != -1.0f) {
     shot.cycle -= 1.0f;
     if (shot.cycle <= 0.0f) {
-      if (shot.weapon == kWeaponSpaceMine) shot.cycle = 119.0f;
-      else if (shot.weapon == kWeaponMissile) shot.cycle = 19.0f;
+      if (shot.weapon == kWeaponSpaceMine)
+        shot.cycle = 119.0f;
+      else if (shot.weapon == kWeaponMissile)
+        shot.cycle = 19.0f;
     }
   }
   if (shot.fuse != -1.0f) {
@@ -182,8 +186,8 @@ void UpdateShot(PlayState& state, int32_t index, bool anyFused, bool anyDroppedB
       shot.vx = oldVx;
       shot.vy = oldVy;
     }
-    SpawnEffect(state, Trunc(shot.x - 2.0f * shot.vx), Trunc(shot.y - 2.0f * shot.vy),
-                kEffectSmoke, -Trunc(shot.vx), -Trunc(shot.vy), 0);
+    SpawnEffect(state, Trunc(shot.x - 2.0f * shot.vx), Trunc(shot.y - 2.0f * shot.vy), kEffectSmoke,
+                -Trunc(shot.vx), -Trunc(shot.vy), 0);
   }
   if (shot.weapon == kWeaponHomingGun && shot.target != -1) {
     MoveHomingShot(state, shot);

@@ -20,8 +20,8 @@ void AddScore(PlayState& state, int64_t points) {
 }
 
 bool MissionLive(const PlayState& state) {
-  const bool completionEnding = state.banner.active != 0 && state.banner.kind == kBannerCompletion &&
-                                state.banner.phase == 6;
+  const bool completionEnding =
+      state.banner.active != 0 && state.banner.kind == kBannerCompletion && state.banner.phase == 6;
   return !completionEnding && !state.ship.ended;
 }
 

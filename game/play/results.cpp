@@ -98,11 +98,15 @@ void FormatResultTable(const PlayState& state, ResultTable table, char* out, int
     std::snprintf(header, sizeof header, "[mission A%03dA result]           ", state.setup.mission);
   const char* trailer = "";
   switch (table) {
-    case ResultTable::kFirst: trailer = "\n\n "; break;
+    case ResultTable::kFirst:
+      trailer = "\n\n ";
+      break;
     case ResultTable::kWaiting:
       trailer = "\n\n                    next scene \n                    push button";
       break;
-    case ResultTable::kCounting: trailer = ""; break;
+    case ResultTable::kCounting:
+      trailer = "";
+      break;
     case ResultTable::kFinal:
       trailer = IsUserMission(state)
                     ? "\n\n                    next mission\n                    push button"
@@ -119,11 +123,11 @@ void FormatResultTable(const PlayState& state, ResultTable table, char* out, int
                 "energy bonus   I    A%3d%%AI%+7d\ndamage bonus   I    A%3d%%AI%+7d\n%s"
                 "bonus total    I        I%+7d\n%sscore          I      %10d%s",
                 header, table == ResultTable::kFirst ? "score" : " score", kRule,
-                result.hitRateTexts[0], b[0], result.hitRateTexts[1], b[1],
-                result.hitRateTexts[2], b[2], result.hitRateTexts[3], b[3],
-                result.hitRateTexts[4], b[4], kRule, minutes, seconds, hundredths, b[kBonusTime],
-                result.energyPercent, b[kBonusEnergy], result.hitPointPercent,
-                b[kBonusHitPoints], kRule, BonusSum(result), kRule, state.score, trailer);
+                result.hitRateTexts[0], b[0], result.hitRateTexts[1], b[1], result.hitRateTexts[2],
+                b[2], result.hitRateTexts[3], b[3], result.hitRateTexts[4], b[4], kRule, minutes,
+                seconds, hundredths, b[kBonusTime], result.energyPercent, b[kBonusEnergy],
+                result.hitPointPercent, b[kBonusHitPoints], kRule, BonusSum(result), kRule,
+                state.score, trailer);
 }
 
 void ComputeResults(PlayState& state) {

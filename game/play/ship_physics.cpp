@@ -52,30 +52,62 @@ void HalfSlopeResponse(PlayState& state, int shape, float vx, float vy) {
   switch (shape) {
     case 3:
       if (flat) {
-        if (vx < 0) { nx = vx / 16 - ay - 0.5f * sy; ny = -vx - 0.5f * sx; dx = 2; dy = 2; }
-        else { nx = ay + vx / 16 - 0.5f * sy; ny = -vx - 0.5f * sx; dx = -2; dy = -2; }
+        if (vx < 0) {
+          nx = vx / 16 - ay - 0.5f * sy;
+          ny = -vx - 0.5f * sx;
+          dx = 2;
+          dy = 2;
+        } else {
+          nx = ay + vx / 16 - 0.5f * sy;
+          ny = -vx - 0.5f * sx;
+          dx = -2;
+          dy = -2;
+        }
       } else if (vy < 0 && IsSolidWideAt(state, ship.x / 32, ship.y / 32 - 1, true)) {
-        nx = ay - 0.5f * sy; ny = ax + ay / 16 - 0.5f * sx; dx = 2; dy = 2;
+        nx = ay - 0.5f * sy;
+        ny = ax + ay / 16 - 0.5f * sx;
+        dx = 2;
+        dy = 2;
       } else {
-        nx = -ay - 0.5f * sy; ny = -ax - ay / 16 - 0.5f * sx; dx = -2; dy = -2;
+        nx = -ay - 0.5f * sy;
+        ny = -ax - ay / 16 - 0.5f * sx;
+        dx = -2;
+        dy = -2;
       }
       break;
     case 4:
       if (flat) {
-        if (vx < 0) { nx = vx / 16 + ay + 0.5f * sy; ny = vx + sx; dx = 2; dy = -2; }
-        else { nx = vx / 16 - ay + 0.5f * sy; ny = vx - sx; dx = -2; dy = 2; }
+        if (vx < 0) {
+          nx = vx / 16 + ay + 0.5f * sy;
+          ny = vx + sx;
+          dx = 2;
+          dy = -2;
+        } else {
+          nx = vx / 16 - ay + 0.5f * sy;
+          ny = vx - sx;
+          dx = -2;
+          dy = 2;
+        }
       } else if (vy < 0) {
-        nx = 0.5f * sy - ay; ny = vx + ay / 16 - sx; dx = -2; dy = 2;
+        nx = 0.5f * sy - ay;
+        ny = vx + ay / 16 - sx;
+        dx = -2;
+        dy = 2;
       } else {
-        nx = ay + 0.5f * sy; ny = vx - ay / 16 - sx; dx = 2; dy = -2;
+        nx = ay + 0.5f * sy;
+        ny = vx - ay / 16 - sx;
+        dx = 2;
+        dy = -2;
       }
       break;
     case 5:
       if (flat) {
-        nx = -vy - vx / 10; ny = -vx - 0.5f * sy;
+        nx = -vy - vx / 10;
+        ny = -vx - 0.5f * sy;
         dx = dy = vx < 0 ? 2.0f : -2.0f;
       } else {
-        nx = -vy; ny = vy / 10 - vx - 0.5f * sx;
+        nx = -vy;
+        ny = vy / 10 - vx - 0.5f * sx;
         const bool up =
             (vy < 0 && IsSolidWideAt(state, ship.x / 32, ship.y / 32 - 1, true)) || vx < 0;
         dx = dy = up ? 2.0f : -2.0f;
@@ -83,11 +115,25 @@ void HalfSlopeResponse(PlayState& state, int shape, float vx, float vy) {
       break;
     case 6:
       if (flat) {
-        nx = vx / 16 + vy; ny = vx - 0.5f * sy;
-        if (vx < 0) { dx = 2; dy = -2; } else { dx = -2; dy = 2; }
+        nx = vx / 16 + vy;
+        ny = vx - 0.5f * sy;
+        if (vx < 0) {
+          dx = 2;
+          dy = -2;
+        } else {
+          dx = -2;
+          dy = 2;
+        }
       } else {
-        nx = vy; ny = vy / 16 + vx - 0.5f * sx;
-        if (vy < 0) { dx = -2; dy = 2; } else { dx = 2; dy = -2; }
+        nx = vy;
+        ny = vy / 16 + vx - 0.5f * sx;
+        if (vy < 0) {
+          dx = -2;
+          dy = 2;
+        } else {
+          dx = 2;
+          dy = -2;
+        }
       }
       break;
     default:
@@ -170,9 +216,12 @@ void MoveShip(PlayState& state, bool thrusting) {
   ship.vy /= drag;
   ship.contactFriction = ship.contactFriction > 0.0f ? ship.contactFriction - 0.01f : 0.0f;
   if (!ship.touching) {
-    if (ship.vy > 0.1f) ship.vy *= kShipFallFactor;
-    else if (ship.vy < -0.1f) ship.vy /= kShipFallFactor;
-    else ship.vy += thrusting ? 0.01f : 0.1f;
+    if (ship.vy > 0.1f)
+      ship.vy *= kShipFallFactor;
+    else if (ship.vy < -0.1f)
+      ship.vy /= kShipFallFactor;
+    else
+      ship.vy += thrusting ? 0.01f : 0.1f;
   }
   ClampVelocity(ship);
   WrapShotPosition(state, ship.x, ship.y);
@@ -182,10 +231,9 @@ void MoveShip(PlayState& state, bool thrusting) {
 
 float ShipAimHeading(const PlayState& state) {
   const PlayInput& input = state.input;
-  return HeadingFromTo(static_cast<float>(input.windowWidth) / 2.0f,
-                       static_cast<float>(input.windowHeight) / 2.0f,
-                       static_cast<float>(input.cursorWindowX),
-                       static_cast<float>(input.cursorWindowY));
+  return HeadingFromTo(
+      static_cast<float>(input.windowWidth) / 2.0f, static_cast<float>(input.windowHeight) / 2.0f,
+      static_cast<float>(input.cursorWindowX), static_cast<float>(input.cursorWindowY));
 }
 
 void StartDamageFlash(PlayerShip& ship) {
@@ -199,8 +247,7 @@ void UpdateShipPhysics(PlayState& state) {
   ClampVelocity(ship);
   const bool thrusting = ThrustApplies(state);
   if (thrusting) ApplyThrust(state);
-  if (ship.touching &&
-      (std::fabs(ship.vx) >= kRestingSpeed || std::fabs(ship.vy) >= kRestingSpeed))
+  if (ship.touching && (std::fabs(ship.vx) >= kRestingSpeed || std::fabs(ship.vy) >= kRestingSpeed))
     ship.touching = 0;
   if (!ship.touching && !ship.ended) ProbeTerrain(state);
   if (ship.touching) ContactConsequences(state);

@@ -146,24 +146,31 @@ void UpdateFiring(PlayState& state) {
 
 void UpdateWeaponIndicator(PlayState& state) {
   WeaponIndicator& indicator = state.ship.indicator;
-  if (indicator.slideOffset > 0) --indicator.slideOffset;
-  else if (indicator.slideOffset < 0) ++indicator.slideOffset;
+  if (indicator.slideOffset > 0)
+    --indicator.slideOffset;
+  else if (indicator.slideOffset < 0)
+    ++indicator.slideOffset;
   const int32_t selected = SelectedWeapon(state.input);
   if (selected != indicator.shownWeapon && indicator.slideOffset == 0) {
     // A wheel step down (next weapon) slides in from -8, a step up from +8; the wrap between
     // the last and the first weapon keeps the direction of the wheel.
     const int32_t shown = indicator.shownWeapon;
-    if (shown == 0 && selected == 4) indicator.slideOffset = kIndicatorSlide;
-    else if (shown == 4 && selected == 0) indicator.slideOffset = -kIndicatorSlide;
-    else indicator.slideOffset = selected > shown ? -kIndicatorSlide : kIndicatorSlide;
+    if (shown == 0 && selected == 4)
+      indicator.slideOffset = kIndicatorSlide;
+    else if (shown == 4 && selected == 0)
+      indicator.slideOffset = -kIndicatorSlide;
+    else
+      indicator.slideOffset = selected > shown ? -kIndicatorSlide : kIndicatorSlide;
     indicator.shownWeapon = selected;
     indicator.active = 1;
     indicator.step = 0;
     indicator.hold = kIndicatorHold;
   }
   if (indicator.active) {
-    if (indicator.hold > 0) --indicator.hold;
-    else if (++indicator.step >= kIndicatorSteps) indicator.active = 0;
+    if (indicator.hold > 0)
+      --indicator.hold;
+    else if (++indicator.step >= kIndicatorSteps)
+      indicator.active = 0;
   }
 }
 

@@ -28,8 +28,10 @@ int32_t WrapCell(int32_t cell, int32_t size) {
 
 // One wrap step as the design gives it, then the safety net above.
 float WrapStep(float value, float size, float lowShift) {
-  if (value < 0.0f) value += size + lowShift;
-  else if (value >= size) value -= size;
+  if (value < 0.0f)
+    value += size + lowShift;
+  else if (value >= size)
+    value -= size;
   return WrapInto(value, size);
 }
 
@@ -104,7 +106,8 @@ void CellFromPixelXY(const PlayState& state, float x, float y, int32_t& cellX, i
 }
 
 int32_t ChipAtCell(const PlayState& state, int32_t cellX, int32_t cellY) {
-  return dusk::ChipAt(state.map, WrapCell(cellX, state.map.width), WrapCell(cellY, state.map.height));
+  return dusk::ChipAt(state.map, WrapCell(cellX, state.map.width),
+                      WrapCell(cellY, state.map.height));
 }
 
 int32_t ChipAtPixel(const PlayState& state, float x, float y) {

@@ -25,7 +25,7 @@ inline constexpr uint16_t kReplayWeaponMask = 0xFu << kReplayWeaponShift;
 struct ReplayFrame {
   float cursorX = 0;  // design units
   float cursorY = 0;
-  float shipX = 0;    // world pixels
+  float shipX = 0;  // world pixels
   float shipY = 0;
   uint16_t flags = 0;
   uint16_t unused = 0;  // never written by the game; kept as the buffer held it

@@ -1,10 +1,11 @@
 // Typed cheat codes: exact matches only, toggles, and a bounded letter buffer.
 
+#include "game/play/cheats.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/play/cheats.h"
 #include "game/play/player_ship.h"
 
 namespace dusk::test {

@@ -14,8 +14,8 @@
 namespace dusk::test {
 namespace {
 
-constexpr int kWarehouse = 0;     // ground, stands still
-constexpr int kCar = 5;           // ground, walks at speed 1
+constexpr int kWarehouse = 0;  // ground, stands still
+constexpr int kCar = 5;        // ground, walks at speed 1
 constexpr int kAirFixed = 13;
 constexpr int kNormalGun = 34;    // bullet 1, bursts of 2 every 5, attack interval 60
 constexpr int kShipShield = 117;  // front arc toward the ship
@@ -109,9 +109,8 @@ TEST_P(TimedCalls, CalledEnemyWaitsItsDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, TimedCalls,
-                         ::testing::Values(CodeCase{5, -150}, CodeCase{8, -60},
-                                           CodeCase{10, 0}, CodeCase{11, 30},
-                                           CodeCase{409, 11970}));
+                         ::testing::Values(CodeCase{5, -150}, CodeCase{8, -60}, CodeCase{10, 0},
+                                           CodeCase{11, 30}, CodeCase{409, 11970}));
 
 TEST(DefeatCodes, PenaltyAndGameOver) {
   auto map = EmptyMap(32, 32);
@@ -162,8 +161,10 @@ TEST_P(AttackTiming, FirstShotAndBurstGap) {
   for (int frame = 1; frame <= 400 && second == 0; ++frame) {
     f.PinShip(100, 100);
     f.PlayfieldFrames(1);
-    if (first == 0 && f.s().enemyShots.count >= 1) first = frame;
-    else if (first != 0 && f.s().enemyShots.count >= 2) second = frame;
+    if (first == 0 && f.s().enemyShots.count >= 1)
+      first = frame;
+    else if (first != 0 && f.s().enemyShots.count >= 2)
+      second = frame;
   }
   EXPECT_EQ(first, GetParam().firstShot);
   EXPECT_EQ(second - first, GetParam().gap);

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       for (size_t i = 0; i < m.tiles.size(); ++i)
                         m.tiles[i] = static_cast<int32_t>(i * 2654435761u);
                     }},
-        HostileCase{"start_far_outside", [](StageMap& m) { m.startX = -99999, m.startY = 1 << 29; }},
+        HostileCase{"start_far_outside",
+                    [](StageMap& m) { m.startX = -99999, m.startY = 1 << 29; }},
         HostileCase{"placements_far_outside",
                     [](StageMap& m) {
                       for (auto& p : m.placements) p.x = INT32_MIN, p.y = INT32_MAX;
@@ -137,8 +138,8 @@ TEST(LoadStage, StepsDownToTheNextStageThatExists) {
   ASSERT_TRUE(LoadStage(mission, "", FakeReader({"stage02.map"}, &asked), *map, &error));
   EXPECT_EQ(mission, 2);
   EXPECT_EQ(map->width, 7);
-  EXPECT_EQ(asked, (std::vector<std::string>{"stage05.map", "stage04.map", "stage03.map",
-                                             "stage02.map"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"stage05.map", "stage04.map", "stage03.map", "stage02.map"}));
 }
 
 TEST(LoadStage, MissingUserMapFallsBackToStageZero) {

@@ -71,7 +71,8 @@ TEST(Retire, FailsOnceAndIsIgnoredAfterwards) {
 int32_t RunToEnd(PlayFixture& f, int limit) {
   for (int i = 0; i < limit; ++i) {
     const ResultSequence& r = f.s().result;
-    f.s().input.fire1 = r.active == kResultRunning && (r.state == 3 || r.state == 4 || r.state == 6);
+    f.s().input.fire1 =
+        r.active == kResultRunning && (r.state == 3 || r.state == 4 || r.state == 6);
     if (StepMission(f.s()) == MissionStep::kFinished) return MissionResult(f.s());
   }
   return -1;

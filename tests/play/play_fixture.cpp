@@ -22,8 +22,8 @@ void FillCells(StageMap& map, int x0, int y0, int x1, int y1, int32_t chip) {
     for (int y = y0; y <= y1; ++y) SetChip(map, x, y, chip);
 }
 
-int AddPlacement(StageMap& map, int x, int y, std::initializer_list<int> rows,
-                 uint32_t defeatCode, int32_t calledEnemy, bool hidden) {
+int AddPlacement(StageMap& map, int x, int y, std::initializer_list<int> rows, uint32_t defeatCode,
+                 int32_t calledEnemy, bool hidden) {
   const int index = map.placementCount++;
   EnemyPlacement& placement = map.placements[index];
   placement = EnemyPlacement{};
@@ -42,8 +42,7 @@ int SoundLog::Count(int id) const {
   return static_cast<int>(std::count(ids.begin(), ids.end(), id));
 }
 
-void PlayFixture::Start(const StageMap& map, int32_t difficulty, bool skipBanner,
-                        int32_t mission) {
+void PlayFixture::Start(const StageMap& map, int32_t difficulty, bool skipBanner, int32_t mission) {
   MissionSetup setup;
   setup.mission = mission;
   setup.difficulty = difficulty;

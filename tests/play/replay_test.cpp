@@ -1,7 +1,6 @@
 // Replay files and the per-frame recording and playback step.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -144,7 +143,8 @@ TEST_P(ReplayFlags, RecordAndPlayBack) {
   f.Start(*map);
   PlayState& s = f.s();
   s.input.fire1 = c.fire1, s.input.fire2 = c.fire2, s.input.weaponSelector = c.weapon;
-  s.cheats.invincible = c.invincible, s.cheats.unlimited = c.unlimited, s.cheats.rapidFire = c.rapid;
+  s.cheats.invincible = c.invincible, s.cheats.unlimited = c.unlimited,
+  s.cheats.rapidFire = c.rapid;
   s.ship.lockOnCount = 3;
   auto buffer = std::make_unique<ReplayBuffer>();
   s.missionClock = 42;
@@ -167,14 +167,13 @@ TEST_P(ReplayFlags, RecordAndPlayBack) {
   EXPECT_EQ(g.s().ship.lockOnCount, c.space ? 0 : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bits, ReplayFlags,
-    ::testing::Values(FlagCase{0, 0, 0, 0, 0, 0, false, false, 0x0000},
-                      FlagCase{1, 0, 0, 0, 0, 0, false, false, 0x0001},
-                      FlagCase{0, 1, 1, 0, 0, 0, false, false, 0x0006},
-                      FlagCase{0, 0, 0, 1, 1, 4, false, false, 0x0118},
-                      FlagCase{1, 1, 0, 0, 0, 2, true, false, 0x0483},
-                      FlagCase{0, 0, 0, 0, 0, 0, false, true, 0x0020}));
+INSTANTIATE_TEST_SUITE_P(Bits, ReplayFlags,
+                         ::testing::Values(FlagCase{0, 0, 0, 0, 0, 0, false, false, 0x0000},
+                                           FlagCase{1, 0, 0, 0, 0, 0, false, false, 0x0001},
+                                           FlagCase{0, 1, 1, 0, 0, 0, false, false, 0x0006},
+                                           FlagCase{0, 0, 0, 1, 1, 4, false, false, 0x0118},
+                                           FlagCase{1, 1, 0, 0, 0, 2, true, false, 0x0483},
+                                           FlagCase{0, 0, 0, 0, 0, 0, false, true, 0x0020}));
 
 TEST(ReplayPlayback, ShipFollowsTheRecordingOnlyWhileTheClockRuns) {
   auto map = EmptyMap(16, 16);

@@ -1,12 +1,13 @@
 // The result screen: bonus formulas, the table texts, counting into the score and the state
 // machine of the cleared and the game-over forms.
 
+#include "game/play/results.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/play/play_steps.h"
-#include "game/play/results.h"
 #include "tests/play/play_fixture.h"
 
 namespace dusk::test {

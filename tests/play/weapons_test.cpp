@@ -99,15 +99,14 @@ TEST_P(WeaponFiring, ShotsAndSound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weapons, WeaponFiring,
-    ::testing::Values(WeaponShot{kWeaponMachineGun, 1, 10, 10, kSoundVulcan},
-                      WeaponShot{kWeaponHomingGun, 1, 10, 10, kSoundVulcan},
-                      WeaponShot{kWeaponHomingGun, 0, 0, 10, 0},
-                      WeaponShot{kWeaponSpaceMine, 1, 0, 0, kSoundMine},
-                      WeaponShot{kWeaponMissile, 1, 10, 10, kSoundMissile},
-                      WeaponShot{kWeaponMissile, 0, 10, 0, 0},
-                      WeaponShot{kWeaponTwoWayGun, 2, 0, 0, kSoundVulcan}));
+INSTANTIATE_TEST_SUITE_P(Weapons, WeaponFiring,
+                         ::testing::Values(WeaponShot{kWeaponMachineGun, 1, 10, 10, kSoundVulcan},
+                                           WeaponShot{kWeaponHomingGun, 1, 10, 10, kSoundVulcan},
+                                           WeaponShot{kWeaponHomingGun, 0, 0, 10, 0},
+                                           WeaponShot{kWeaponSpaceMine, 1, 0, 0, kSoundMine},
+                                           WeaponShot{kWeaponMissile, 1, 10, 10, kSoundMissile},
+                                           WeaponShot{kWeaponMissile, 0, 10, 0, 0},
+                                           WeaponShot{kWeaponTwoWayGun, 2, 0, 0, kSoundVulcan}));
 
 TEST(Firing, NoNewShotsAtTheLimit) {
   auto map = EmptyMap(64, 64);

@@ -2,7 +2,6 @@
 // playing back with the same summary, and the errors for files that cannot be read.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -98,8 +97,10 @@ TEST_F(SimRun, WithoutInputTheRecordingPlaysBackTheSame) {
   const std::string map = WriteShootingRange();
   std::vector<std::string> recorded, replayed;
   std::string error;
-  ASSERT_EQ(Run({"--map", map, "--frames", "2000", "--record", Path("idle.rpf")}, recorded, error), 0);
-  ASSERT_EQ(Run({"--map", map, "--frames", "2000", "--replay", Path("idle.rpf")}, replayed, error), 0);
+  ASSERT_EQ(Run({"--map", map, "--frames", "2000", "--record", Path("idle.rpf")}, recorded, error),
+            0);
+  ASSERT_EQ(Run({"--map", map, "--frames", "2000", "--replay", Path("idle.rpf")}, replayed, error),
+            0);
   EXPECT_EQ(replayed.back(), recorded.back());
 }
 
@@ -107,7 +108,8 @@ TEST_F(SimRun, TraceHasOneLinePerFrameThenTheSummary) {
   const std::string map = WriteShootingRange();
   std::vector<std::string> lines;
   std::string error;
-  ASSERT_EQ(Run({"--map", map, "--frames", "300", "--trace", "--difficulty", "4"}, lines, error), 0);
+  ASSERT_EQ(Run({"--map", map, "--frames", "300", "--trace", "--difficulty", "4"}, lines, error),
+            0);
   ASSERT_EQ(lines.size(), 301u);
   EXPECT_EQ(lines[0].rfind("{\"frame\":0,\"played\":0,\"clock\":0,\"x\":176,", 0), 0u) << lines[0];
   for (const char* key : {"\"vx\":", "\"touching\":", "\"maxHp\":170,", "\"stocks\":[9999999,53,",
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"nothing_to_run", {"--trace"}, 2},
                       BadRun{"mission_range", {"--mission", "27"}, 2},
                       BadRun{"difficulty_range", {"--map", "x.map", "--difficulty", "5"}, 2},
-                      BadRun{"input_and_replay", {"--map", "a", "--input", "b", "--replay", "c"}, 2}),
+                      BadRun{
+                          "input_and_replay", {"--map", "a", "--input", "b", "--replay", "c"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,13 +7,13 @@
 namespace dusk {
 
 struct SimOptions {
-  int32_t mission = 0;       // campaign mission from data/ (0: none given)
+  int32_t mission = 0;  // campaign mission from data/ (0: none given)
   int32_t difficulty = 1;
-  std::string mapPath;       // a map file played as a user map (mission 999)
-  std::string inputPath;     // replay frames fed as live input
-  std::string replayPath;    // replay played back exactly as the game does
-  std::string recordPath;    // where to write the run as a replay
-  int64_t frames = -1;       // stop after this many frames; -1 runs to the end of the mission
+  std::string mapPath;     // a map file played as a user map (mission 999)
+  std::string inputPath;   // replay frames fed as live input
+  std::string replayPath;  // replay played back exactly as the game does
+  std::string recordPath;  // where to write the run as a replay
+  int64_t frames = -1;     // stop after this many frames; -1 runs to the end of the mission
   bool trace = false;
 };
 

@@ -26,8 +26,8 @@ struct FrameSounds final : SoundRequests {
 // Everything one run holds; about 9 MB, so it lives on the heap.
 struct SimWorld {
   PlayState state;
-  ReplayBuffer replay;      // what this run records, or the file it plays back
-  ReplayBuffer inputFrames; // frames fed as live input
+  ReplayBuffer replay;       // what this run records, or the file it plays back
+  ReplayBuffer inputFrames;  // frames fed as live input
   StageMap map;
 };
 
