@@ -1,6 +1,7 @@
 #pragma once
 // A decoded picture in memory: 32-bit ARGB pixels, row by row from the top.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,9 +17,10 @@ struct Image {
   std::vector<std::uint32_t> pixels;  // 0xAARRGGBB
 };
 
-// Reads a Windows bitmap file. Pixels of the colour key become fully transparent (0), every
-// other pixel opaque. False (with `out` empty) when the file is missing or not a bitmap.
-// Safe to call on any thread.
+// Reads a Windows bitmap file: uncompressed 1, 4, 8, 16, 24 or 32 bits per pixel, bottom-up
+// or top-down. Pixels of the colour key become fully transparent (0), every other pixel
+// opaque. False (with `out` empty) when the file is missing, cut short, compressed, or larger
+// than any texture the game uses. Safe to call on any thread.
 bool LoadBmpImage(const std::string& path, Image& out);
 
 // The same from bytes in memory.

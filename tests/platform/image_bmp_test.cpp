@@ -23,6 +23,45 @@ TEST(BmpImage, ColourKeyBecomesTransparentAndItsNeighboursStayOpaque) {
   EXPECT_EQ(image.pixels[5], 0u);  // second row, top-down order
 }
 
+// A bitmap written by hand: 2 x 2 pixels, the given depth, palette and rows.
+std::vector<std::uint8_t> HandMadeBitmap(int bitsPerPixel, std::int32_t height,
+                                         const std::vector<std::uint8_t>& palette,
+                                         const std::vector<std::uint8_t>& rows) {
+  std::vector<std::uint8_t> file(54, 0);
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(10, static_cast<std::uint32_t>(54 + palette.size()));
+  put32(14, 40);
+  put32(18, 2);
+  put32(22, static_cast<std::uint32_t>(height));
+  file[26] = 1;
+  file[28] = static_cast<std::uint8_t>(bitsPerPixel);
+  put32(46, static_cast<std::uint32_t>(palette.size() / 4));
+  file.insert(file.end(), palette.begin(), palette.end());
+  file.insert(file.end(), rows.begin(), rows.end());
+  return file;
+}
+
+TEST(BmpImage, PalettedAndTopDownThirtyTwoBitPicturesDecode) {
+  // 8 bits: entry 0 the key, entry 1 red; bottom-up rows padded to 4 bytes.
+  const auto paletted = HandMadeBitmap(8, 2, {0x45, 0x33, 0x1F, 0, 0, 0, 0xFF, 0},
+                                       {1, 1, 0, 0, 0, 1, 0, 0});
+  Image image;
+  ASSERT_TRUE(DecodeBmpImage(paletted.data(), paletted.size(), image));
+  EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u}));
+
+  // 32 bits, top-down (negative height): blue, green / the key, white.
+  const auto topDown = HandMadeBitmap(32, -2, {},
+                                      {0xFF, 0, 0, 0, 0, 0xFF, 0, 0,
+                                       0x45, 0x33, 0x1F, 0xFF, 0xFF, 0xFF, 0xFF, 0});
+  ASSERT_TRUE(DecodeBmpImage(topDown.data(), topDown.size(), image));
+  EXPECT_EQ(image.pixels,
+            (std::vector<std::uint32_t>{0xFF0000FFu, 0xFF00FF00u, 0u, 0xFFFFFFFFu}));
+}
+
 TEST(BmpImage, BrokenFilesAreRefused) {
   auto bytes = testing::MakeBitmap24(16, 16, [](int, int) { return 0x123456u; });
   Image image;
@@ -32,6 +71,19 @@ TEST(BmpImage, BrokenFilesAreRefused) {
   bytes[0] = 'X';
   EXPECT_FALSE(DecodeBmpImage(bytes.data(), bytes.size(), image));
   EXPECT_FALSE(DecodeBmpImage(nullptr, 0, image));
+  // A header that asks for a picture far larger than the file, and one of 100,000 x 100,000.
+  auto huge = testing::MakeBitmap24(2, 2, [](int, int) { return 0u; });
+  huge[18] = 0x00;
+  huge[19] = 0x10;  // 4,096 wide
+  EXPECT_FALSE(DecodeBmpImage(huge.data(), huge.size(), image));
+  for (int at : {18, 22}) {
+    huge[at] = 0xA0, huge[at + 1] = 0x86, huge[at + 2] = 0x01, huge[at + 3] = 0;
+  }
+  EXPECT_FALSE(DecodeBmpImage(huge.data(), huge.size(), image));
+  // Run-length compressed pictures are not read.
+  auto compressed = testing::MakeBitmap24(2, 2, [](int, int) { return 0u; });
+  compressed[30] = 1;
+  EXPECT_FALSE(DecodeBmpImage(compressed.data(), compressed.size(), image));
   EXPECT_FALSE(LoadBmpImage("/nonexistent/picture.bmp", image));
 }
 
