@@ -177,7 +177,8 @@ void DrawHoverInfo(QPainter& painter, const EditorState& state, const StageMap& 
 
 void DrawMissingSheets(QPainter& painter, const EditorSheets& sheets) {
   if (sheets.missing.isEmpty()) return;
-  DrawText(painter, kTextLeft, 740, "画像なし: " + sheets.missing.join(", "),
+  // One name a line below the status texts, so the whole list fits the panel.
+  DrawText(painter, kTextLeft, 700, "画像なし:\n" + sheets.missing.join("\n"),
            kMissingSheetColour);
 }
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 
@@ -126,6 +128,34 @@ class WindowTest : public QObject {
     FindItem(window_->menuBar(), "終了(&X)")->trigger();
     QVERIFY(!window_->isVisible());
     QCOMPARE(prompts_.unsavedQuestions, 3);
+  }
+
+  // Sheets come loose from the data folder (or the archive) with the colour key made clear;
+  // missing ones are named and replaced by stand-ins.
+  void sheetsKeyTheBackdropAndStandInForMissingOnes() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    QImage chips(512, 512, QImage::Format_RGB32);
+    chips.fill(QColor(0x1F, 0x33, 0x45));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 32; x < 64; ++x) chips.setPixelColor(x, y, QColor(200, 10, 10));  // chip 1
+    QVERIFY(chips.save(dir.path() + "/data/MAPCHIP.bmp", "BMP"));
+    ArchiveReaderOptions options;
+    options.dataFolder = (dir.path() + "/data").toStdString();
+    EditorSheets sheets = LoadEditorSheets(options);
+    QCOMPARE(sheets.missing, QStringList({"enemy&item.bmp", "自機.bmp"}));
+    QImage full = sheets.chipsFull.toImage();
+    QCOMPARE(full.pixelColor(5, 5).alpha(), 0);
+    QCOMPARE(full.pixelColor(40, 5), QColor(200, 10, 10));
+    QCOMPARE(sheets.chipsSmall.size(), QSize(256, 256));
+    QVERIFY(!sheets.enemiesFull.isNull());
+    QVERIFY(!sheets.playerMarker.isNull());
+
+    window_ = std::make_unique<CMainFrame>(std::move(sheets), &prompts_, &dialogs_);
+    SetChip(Map(), 2, 0, 1);
+    QImage picture = window_->editArea()->grab().toImage();
+    QCOMPARE(picture.pixelColor(40, 8), QColor(200, 10, 10));  // chip 1 on cell (2, 0)
+    QCOMPARE(picture.pixelColor(24, 8), QColor(Qt::black));  // chip 0 over a clear backdrop
   }
 
   // Draws a shipped stage with the game's picture sheets and keeps the picture for a look.
