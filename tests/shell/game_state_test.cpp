@@ -1,6 +1,7 @@
 #include "game/shell/game_state.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,8 @@ TEST_P(ChosenSize, SettledAgainstTheDesktop) {
   const SizeCase& c = GetParam();
   HeadlessPlatform platform;
   platform.window.desktop = c.desktop;
-  const auto path = std::filesystem::temp_directory_path() / "dusk_shell_size_common.dat";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("dusk_shell_size_common_" + std::to_string(getpid()) + ".dat");
   RecordsFile records = DefaultRecords();
   records.screenSize = c.screenSize;
   records.fullScreen = c.fullScreen;
@@ -63,7 +65,8 @@ TEST(GameState, MissingRecordsGiveDefaultsAndMissionZeroBecomesOne) {
   EXPECT_EQ(game->snapshot.cursorX, 100);
   EXPECT_FALSE(game->quitFlag);
 
-  const auto path = std::filesystem::temp_directory_path() / "dusk_shell_zero_common.dat";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("dusk_shell_zero_common_" + std::to_string(getpid()) + ".dat");
   RecordsFile records = DefaultRecords();
   records.missionsOpen = 0;
   {
