@@ -166,10 +166,11 @@ void DrawHoverInfo(QPainter& painter, const EditorState& state, const StageMap& 
   for (int k = 0; k < map.placementCount; ++k) {
     const EnemyPlacement& placement = map.placements[k];
     if (placement.x != cell.x || placement.y != cell.y) continue;
+    // One multi-argument call, so a "%1" typed into a comment stays as it is.
     QString text = QString("敵番号:%1[%2]\nコメント:%3")
-                       .arg(k)
-                       .arg(QString::fromStdString(DefeatCodeText(placement.onDefeat)))
-                       .arg(QString::fromStdString(CommentText(comments, k)));
+                       .arg(QString::number(k),
+                            QString::fromStdString(DefeatCodeText(placement.onDefeat)),
+                            QString::fromStdString(CommentText(comments, k)));
     DrawText(painter, state.mouseX, state.mouseY + 64, text,
              placement.hiddenAtStart ? kHiddenTextColour : kTextColour);
   }

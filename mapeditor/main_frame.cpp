@@ -13,6 +13,9 @@ namespace dusk {
 CMainFrame::CMainFrame(EditorSheets sheets, EditorPrompts* prompts, EditorDialogs* dialogs)
     : sheets_(std::move(sheets)) {
   setWindowTitle(QStringLiteral("Duskrift ～彼方の残響～ マップツール"));
+  // A fixed-size window with a caption, a system menu and a close box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   // The dialogs redraw the map at once while they are modal, so the view and the preview
   // corner follow what they change.
   MapWindowLink link{document_, state_, [this] {

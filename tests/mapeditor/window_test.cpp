@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "mapeditor/edit_area_widget.h"
@@ -156,6 +157,40 @@ class WindowTest : public QObject {
     QImage picture = window_->editArea()->grab().toImage();
     QCOMPARE(picture.pixelColor(40, 8), QColor(200, 10, 10));  // chip 1 on cell (2, 0)
     QCOMPARE(picture.pixelColor(24, 8), QColor(Qt::black));  // chip 0 over a clear backdrop
+  }
+
+  // Placements are drawn from their parts, half see-through when hidden at the start; the
+  // preview corner shows the dialog's parts only while a dialog is open.
+  void placementsAndPreviewCorner() {
+    QTemporaryDir empty;
+    ArchiveReaderOptions options;
+    options.dataFolder = (empty.path() + "/data").toStdString();
+    window_ = std::make_unique<CMainFrame>(LoadEditorSheets(options), &prompts_, &dialogs_);
+    Map().placementCount = 2;
+    Map().placements[0] = {};
+    Map().placements[0].x = 5;
+    Map().placements[0].y = 5;
+    Map().placements[0].partMask = {1, 0, 0, 0};
+    Map().placements[1] = Map().placements[0];
+    Map().placements[1].x = 7;
+    Map().placements[1].hiddenAtStart = 1;
+    State().previewMask = {1, 0, 0, 0};
+    auto brightest = [](const QImage& image, QRect area) {
+      int best = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          best = std::max(best, image.pixelColor(x, y).red());
+      return best;
+    };
+    QImage paint = window_->editArea()->grab().toImage();
+    int shown = brightest(paint, QRect(80, 80, 16, 16));
+    int hidden = brightest(paint, QRect(112, 80, 16, 16));
+    QVERIFY(shown > 150);
+    QVERIFY(hidden > 40 && hidden < shown * 3 / 4);
+    QCOMPARE(brightest(paint, QRect(944, 704, 32, 32)), 0);
+    State().editMode = kModeEnemyDialog;
+    QImage dialog = window_->editArea()->grab().toImage();
+    QVERIFY(brightest(dialog, QRect(944, 704, 32, 32)) > 150);
   }
 
   // Draws a shipped stage with the game's picture sheets and keeps the picture for a look.
