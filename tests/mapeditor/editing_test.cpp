@@ -345,6 +345,25 @@ class EditingTest : public QObject {
     QCOMPARE(E().map().height, 7);
   }
 
+  // Only the latest steps are kept; once the saved state is out of reach the map stays
+  // "unsaved" however far it is undone.
+  void historyKeepsTheLatestSteps() {
+    EditHistory& history = E().document.history();
+    int steps = int(EditHistory::kMaxSteps) + 3;
+    for (int i = 1; i <= steps; ++i) {
+      history.Begin();
+      E().map().startX = i;
+      QVERIFY(history.Commit());
+    }
+    int undone = 0;
+    while (E().session.Undo()) ++undone;
+    QCOMPARE(undone, int(EditHistory::kMaxSteps));
+    QCOMPARE(E().map().startX, 3);
+    QVERIFY(E().document.HasUnsavedChanges());
+    while (E().session.Redo()) {}
+    QCOMPARE(E().map().startX, steps);
+  }
+
   // A settings dialog closed without a change records no step.
   void unchangedDialogsRecordNothing() {
     E().session.OpenSettings();
