@@ -156,7 +156,7 @@ class DialogsTest : public QObject {
     QCOMPARE(dialog->availableParts()->columnWidth(0), 40);
     QCOMPARE(dialog->availableParts()->columnWidth(27), 20);
 
-    // Part 16 is an air body turning left that follows the ship with acceleration.
+    // Row 16 of the part table is an air body turning left that follows the ship with acceleration.
     int row = ColumnTexts(dialog->availableParts(), 0).indexOf("016");
     QStringList texts = RowTexts(dialog->availableParts(), row);
     QCOMPARE(texts.mid(0, 9), QStringList({"016", "空中p", "飛行：回転左追尾加速５", "5,5",
