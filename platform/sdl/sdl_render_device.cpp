@@ -29,6 +29,15 @@ SDL_Color ToColour(std::uint32_t argb) {
 
 }  // namespace
 
+struct SdlRenderDevice::Batch {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* texture = nullptr;
+};
+
+SdlRenderDevice::SdlRenderDevice(SdlWindow& window)
+    : window_(window), batch_(std::make_unique<Batch>()) {}
+
 SdlRenderDevice::~SdlRenderDevice() { Release(); }
 
 bool SdlRenderDevice::Create(const DeviceSettings& settings) {
@@ -55,6 +64,9 @@ bool SdlRenderDevice::Create(const DeviceSettings& settings) {
 }
 
 void SdlRenderDevice::Release() {
+  batch_->vertices.clear();
+  batch_->indices.clear();
+  batch_->texture = nullptr;
   for (TextureEntry& entry : textures_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   textures_.clear();
@@ -92,6 +104,7 @@ TextureHandle SdlRenderDevice::CreateTexture(const Image& image) {
 
 void SdlRenderDevice::DestroyTexture(TextureHandle texture) {
   if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return;
+  Flush();
   TextureEntry& entry = textures_[texture - 1];
   if (entry.texture) SDL_DestroyTexture(entry.texture);
   entry = TextureEntry{};
@@ -99,9 +112,19 @@ void SdlRenderDevice::DestroyTexture(TextureHandle texture) {
 
 void SdlRenderDevice::Clear(std::uint32_t argb) {
   if (!renderer_) return;
+  Flush();
   SDL_Color c = ToColour(argb);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::Flush() {
+  if (batch_->vertices.empty()) return;
+  SDL_RenderGeometry(renderer_, batch_->texture, batch_->vertices.data(),
+                     static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
+                     static_cast<int>(batch_->indices.size()));
+  batch_->vertices.clear();
+  batch_->indices.clear();
 }
 
 void SdlRenderDevice::ApplyBlend(TextureEntry& entry) {
@@ -114,24 +137,31 @@ void SdlRenderDevice::ApplyBlend(TextureEntry& entry) {
 
 void SdlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) {
   if (!renderer_) return;
-  SDL_Texture* sdlTexture = nullptr;
-  if (texture > 0 && static_cast<std::size_t>(texture) <= textures_.size()) {
-    TextureEntry& entry = textures_[texture - 1];
-    sdlTexture = entry.texture;
-    if (sdlTexture) ApplyBlend(entry);
-  }
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = SDL_FPoint{corners[i].x, corners[i].y};
-    vertices[i].color = ToColour(corners[i].argb);
-    vertices[i].tex_coord = SDL_FPoint{corners[i].u, corners[i].v};
+  TextureEntry* entry = nullptr;
+  if (texture > 0 && static_cast<std::size_t>(texture) <= textures_.size() &&
+      textures_[texture - 1].texture)
+    entry = &textures_[texture - 1];
+  SDL_Texture* sdlTexture = entry ? entry->texture : nullptr;
+  if (sdlTexture != batch_->texture || (entry && entry->blend != blend_)) {
+    Flush();
+    batch_->texture = sdlTexture;
+    if (entry) ApplyBlend(*entry);
   }
   // Two triangles of the fan top-left, top-right, bottom-right, bottom-left.
-  static constexpr int kFan[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, kFan, 6);
+  const int first = static_cast<int>(batch_->vertices.size());
+  for (int i = 0; i < 4; ++i) {
+    SDL_Vertex vertex;
+    vertex.position = SDL_FPoint{corners[i].x, corners[i].y};
+    vertex.color = ToColour(corners[i].argb);
+    vertex.tex_coord = SDL_FPoint{corners[i].u, corners[i].v};
+    batch_->vertices.push_back(vertex);
+  }
+  for (int corner : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(first + corner);
 }
 
 void SdlRenderDevice::SetBlendMode(BlendMode mode) {
+  if (mode == blend_) return;
+  Flush();
   blend_ = mode;
   if (renderer_)
     SDL_SetRenderDrawBlendMode(renderer_, mode == BlendMode::kAlpha
@@ -140,11 +170,14 @@ void SdlRenderDevice::SetBlendMode(BlendMode mode) {
 }
 
 void SdlRenderDevice::Present() {
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (!renderer_) return;
+  Flush();
+  SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) {
   if (!renderer_) return false;
+  Flush();
   SDL_Rect rect{x, y, width, height};
   return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, argb, width * 4) == 0;
 }

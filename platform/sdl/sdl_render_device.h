@@ -3,6 +3,7 @@
 // the software backend for the reference rasteriser. The back buffer is the renderer's
 // logical size, so full screen letterboxes it at the chosen size.
 
+#include <memory>
 #include <vector>
 
 #include "platform/render_device.h"
@@ -16,7 +17,7 @@ class SdlWindow;
 
 class SdlRenderDevice final : public RenderDevice {
  public:
-  explicit SdlRenderDevice(SdlWindow& window) : window_(window) {}
+  explicit SdlRenderDevice(SdlWindow& window);
   ~SdlRenderDevice() override;
   bool Create(const DeviceSettings& settings) override;
   void Release() override;
@@ -40,6 +41,10 @@ class SdlRenderDevice final : public RenderDevice {
     BlendMode blend = BlendMode::kAlpha;
   };
   void ApplyBlend(TextureEntry& entry);
+  // Draws the quads gathered so far. Consecutive quads of one texture and blend mode go to
+  // the renderer as one geometry call; anything that changes state flushes first, so the
+  // drawing order is kept.
+  void Flush();
 
   SdlWindow& window_;
   SDL_Renderer* renderer_ = nullptr;
@@ -48,6 +53,8 @@ class SdlRenderDevice final : public RenderDevice {
   BlendMode blend_ = BlendMode::kAlpha;
   int sourceOneMode_ = 0;  // SDL_BlendMode for kSourceOne on this renderer
   bool deviceReset_ = false;
+  struct Batch;
+  std::unique_ptr<Batch> batch_;
 };
 
 }  // namespace dusk

@@ -134,6 +134,20 @@ TEST_P(OffscreenRender, SpriteLandsWhereTheScaleSays) {
   }
 }
 
+TEST_P(OffscreenRender, LaterDrawsCoverEarlierOnesAcrossTextures) {
+  Open(1024, 768);
+  Install(kTexturePlayerShip, [](int, int) { return 0xFFFFFFu; });
+  BeginFrame(renderer, true);
+  DrawShipSprite(renderer, 100, 100, 0, 0, 0, 0, 255, 16);                  // 84..115 white
+  DrawSprite(renderer, 88, 88, 0, 0, 8, 8, kSpriteBlack, 255, 0, 0, 0, 0);  // 88..103 black
+  DrawShipSprite(renderer, 100, 100, 0, 0, 0, 0, 255, 2);                   // 98..101 white
+  const Readback r = Read(80, 80, 40, 40);
+  EXPECT_EQ(r.At(86, 86), 0xFFFFFFu);
+  EXPECT_EQ(r.At(92, 92), 0u);
+  EXPECT_EQ(r.At(99, 99), 0xFFFFFFu);
+  EXPECT_EQ(r.At(110, 110), 0xFFFFFFu);
+}
+
 TEST_P(OffscreenRender, NowLoadingIsDrawnAtTheBottomRight) {
   Open(1024, 768);
   // A font sheet whose every cell is solid white: each glyph is a filled square.
