@@ -86,6 +86,26 @@ TEST(ClearTargets, HiddenTargetCountsOnceAndItsCalledCopyClearsIt) {
   EXPECT_EQ(s.defeatTally, 10 + 30);
 }
 
+TEST(ClearTargets, ExhaustKillsStillCountAndCallTheirReinforcements) {
+  auto map = EmptyMap(32, 32);
+  AddPlacement(*map, 5, 5, {kAirFixed}, 3);              // a visible target
+  AddPlacement(*map, 9, 9, {kAirFixed}, 2, 2);           // calls the hidden target below
+  AddPlacement(*map, 20, 20, {kAirFixed}, 3, 0, true);   // hidden target
+  PlayFixture f;
+  f.Start(*map);
+  PlayState& s = f.s();
+  ASSERT_EQ(s.remainingTargets, 2);
+  const int32_t tallyBefore = s.defeatTally;
+  DestroyEnemyByExhaust(s, 0);
+  EXPECT_EQ(s.remainingTargets, 1);
+  EXPECT_EQ(s.defeatTally, tallyBefore);  // no destruction award for exhaust
+  DestroyEnemyByExhaust(s, 0);            // the caller: brings in the hidden target
+  ASSERT_EQ(s.enemies.count, 2);
+  EXPECT_EQ(s.enemies.items[1].dormant, 0);
+  DestroyEnemyByExhaust(s, 1);
+  EXPECT_EQ(s.remainingTargets, 0);
+}
+
 struct CodeCase {
   uint32_t code;
   int32_t delay;
