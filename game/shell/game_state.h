@@ -91,7 +91,6 @@ struct GameState {
   int mapLoadRequest = 0;
   int completionShown = 0;
   int demoFlag = 0;
-  int musicStopRequest = 0;
   std::array<int, kWeaponCount> shotsFired{};
   std::array<int, kWeaponCount> shotsHit{};
   int drawCountdown = 1;          // frames left until the next drawn frame; 1 = draw now

@@ -20,7 +20,7 @@ void ResetCampaign(GameState& game) {
   game.replayRequest = 0;
   game.replayFromFile = 0;
   game.demoFlag = 0;
-  game.musicStopRequest = 0;
+  game.sound.Music().ClearStopRequest();
 }
 
 // Sets QuitFlag and gives the music thread up to 1.5 s to notice it.

@@ -38,6 +38,7 @@ bool InitializeGame(GameState& game) {
   renderer.backBufferHeight = static_cast<std::uint32_t>(game.screen.designHeight);
   // The gameplay's sine, cosine and square-root tables are built with the device.
   BuildFastMathTables();
+  SetFastMathSettings(game.records.useSse, game.records.use3DNow);
   if (!CreateDevice(renderer, game.records)) return false;
   ResetPointer(game.input, static_cast<int>(renderer.backBufferWidth),
                static_cast<int>(renderer.backBufferHeight), kPointerExtentStart);

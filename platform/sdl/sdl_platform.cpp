@@ -30,10 +30,16 @@ SdlPlatform::SdlPlatform() {
   parts_ = std::make_unique<Parts>();
   parts_->window.onWheel = [this](int notches) { parts_->input.AddWheel(notches); };
   parts_->window.onDeviceReset = [this] { parts_->device.NoteDeviceReset(); };
-  // Without an audio device the sound player reports the failure at start-up.
   std::string audioError;
   parts_->audio = SdlAudioDevice::Open(&audioError);
-  if (!parts_->audio) std::fprintf(stderr, "%s\n", audioError.c_str());
+  if (!parts_->audio) {
+    // A machine without a sound card or sound server plays on in silence through SDL's
+    // dummy driver (it still runs the mixer in real time), as a missing sound file would.
+    std::fprintf(stderr, "%s: playing without sound\n", audioError.c_str());
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    parts_->audio = SdlAudioDevice::Open(&audioError);
+    if (!parts_->audio) std::fprintf(stderr, "%s\n", audioError.c_str());
+  }
   ok_ = true;
 }
 
