@@ -35,7 +35,7 @@ TEST(ShippedSoundTest, EveryEffectLoadsIntoAllItsVoices) {
 TEST(ShippedSoundTest, EveryTrackOpensWithItsLoopInsideTheStream) {
   if (!std::filesystem::exists(kGameDir / "bgm" / "bgm01.ogg")) GTEST_SKIP() << "no content";
   for (int track = 1; track <= 8; ++track) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "bgm%02d.ogg", track);
     MusicStream stream;
     ASSERT_TRUE(stream.Open((kGameDir / "bgm" / name).string())) << name;
