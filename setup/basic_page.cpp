@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "setup/cpu_support.h"
+#include "game/play/fast_math.h"
 #include "setup/page_controls.h"
 #include "setup/records_texts.h"
 
@@ -46,9 +46,9 @@ BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
   amd3DNow_ = new QCheckBox("3D Now!!を使う", this);
   SetPageTooltip(amd3DNow_, "ルート計算及びキャスト処理に3D Now!!を使用します。");
   // A box the processor cannot use stays visible with its stored value, but cannot change.
-  CpuSupport cpu = QueryCpuSupport();
-  sse_->setEnabled(cpu.sse);
-  amd3DNow_->setEnabled(cpu.amd3DNow);
+  CpuFeatures cpu = ReadCpuFeatures();
+  sse_->setEnabled(cpu.HasSse());
+  amd3DNow_->setEnabled(cpu.Has3DNow());
 
   autoSaveReplay_ = new QCheckBox("各ステージの最速クリア時にリプレイデータを自動保存する", this);
   SetPageTooltip(autoSaveReplay_, "最速タイムの時、自動的にリプレイを保存するときにチェックします。");
