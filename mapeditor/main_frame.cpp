@@ -7,12 +7,14 @@
 #include "mapeditor/edit_area_widget.h"
 #include "mapeditor/qt_editor_dialogs.h"
 #include "mapeditor/qt_editor_prompts.h"
+#include "platform/qt/app_icon.h"
 
 namespace dusk {
 
 CMainFrame::CMainFrame(EditorSheets sheets, EditorPrompts* prompts, EditorDialogs* dialogs)
     : sheets_(std::move(sheets)) {
   setWindowTitle(QStringLiteral("Duskrift ～彼方の残響～ マップツール"));
+  setWindowIcon(AppIcon());
   // A fixed-size window with a caption, a system menu and a close box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -1,7 +1,7 @@
 // dusksetup: the configuration program of Duskrift.
 #include <QApplication>
 
-#include "setup/app_icon.h"
+#include "platform/qt/app_icon.h"
 #include "setup/setup_program.h"
 
 int main(int argc, char** argv) {

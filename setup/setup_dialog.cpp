@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "setup/app_icon.h"
+#include "platform/qt/app_icon.h"
 #include "setup/basic_page.h"
 #include "setup/page_controls.h"
 #include "setup/score_page.h"

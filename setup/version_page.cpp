@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "setup/app_icon.h"
+#include "platform/qt/app_icon.h"
 
 namespace dusk {
 namespace {

@@ -1,4 +1,4 @@
-#include "setup/app_icon.h"
+#include "platform/qt/app_icon.h"
 
 #include <QLinearGradient>
 #include <QPainter>

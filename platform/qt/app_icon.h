@@ -1,5 +1,5 @@
 #pragma once
-// The program icon: the pursuit plane over a dusk sky, drawn at start so no picture file is
+// The icon of the Qt tools: the pursuit plane over a dusk sky, drawn at start so no picture file is
 // needed beside the program.
 
 #include <QIcon>
