@@ -245,14 +245,9 @@ void DestroyEnemyByContact(PlayState& state, int32_t index) {
   ApplyDefeatCode(state, enemy, false);
 }
 
-// Exhaust kills earn no destruction award, but the defeat code still applies: otherwise a clear
-// target burned by exhaust, or the enemy whose defeat calls one in, leaves the mission unwinnable.
-void DestroyEnemyByExhaust(PlayState& state, int32_t index) {
-  const Enemy enemy = state.enemies.items[index];
-  SpawnExplosion(state, enemy);
-  PlaySound(state, kSoundEnemyDestroyed, PanFor(state, enemy.x));
-  RemoveEnemy(state, index);
-  ApplyDefeatCode(state, enemy, false);
-}
+// Exhaust kills are contact kills: no destruction award, but the defeat code still applies,
+// so a clear target burned by exhaust, or the enemy whose defeat calls one in, never leaves the
+// mission unwinnable.
+void DestroyEnemyByExhaust(PlayState& state, int32_t index) { DestroyEnemyByContact(state, index); }
 
 }  // namespace dusk
