@@ -71,9 +71,14 @@ void ShutdownGame(GameState& game, const std::string& recordsPath) {
 
 int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
   InstanceLock lock;
-  if (!lock.Acquire()) {
-    platform.window->ShowError(kAlreadyRunningCaption, kAlreadyRunningText);
-    return kAlreadyRunningExitCode;
+  switch (lock.TryAcquire()) {
+    case InstanceLock::Status::kAcquired:
+      break;
+    case InstanceLock::Status::kUnavailable:
+      return kAlreadyRunningExitCode;  // no lock to be had at all: end without a word
+    case InstanceLock::Status::kHeldByOther:
+      platform.window->ShowError(kAlreadyRunningCaption, kAlreadyRunningText);
+      return kAlreadyRunningExitCode;
   }
 
   // Large (every table is inline), so it lives on the heap for the run.
