@@ -9,10 +9,12 @@ namespace dusk {
 const char* const kSimUsage =
     "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
     "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
+    "               [--pilot]\n"
     "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
     "object per frame). --mission reads data/ in the current folder; --map plays a map file\n"
     "as a user map; --input feeds a replay's frames as live input; --replay plays a replay\n"
-    "back as the game does; --record writes the run as a replay file.\n";
+    "back as the game does; --pilot lets the autopilot fly; --record writes the run as a\n"
+    "replay file.\n";
 
 namespace {
 
@@ -34,6 +36,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     const std::string_view arg = argv[i];
     if (arg == "--trace") {
       options.trace = true;
+      continue;
+    }
+    if (arg == "--pilot") {
+      options.pilot = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -72,6 +78,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
       error = "unknown option " + std::string(arg);
       return false;
     }
+  }
+  if (options.pilot && (!options.inputPath.empty() || !options.replayPath.empty())) {
+    error = "--pilot cannot be combined with --input or --replay";
+    return false;
   }
   if (!options.inputPath.empty() && !options.replayPath.empty()) {
     error = "--input and --replay cannot be combined";

@@ -15,6 +15,7 @@ struct SimOptions {
   std::string recordPath;  // where to write the run as a replay
   int64_t frames = -1;     // stop after this many frames; -1 runs to the end of the mission
   bool trace = false;
+  bool pilot = false;  // the autopilot plays instead of the (absent) player
 };
 
 // Parses argv; false with a message in `error` on a bad command line.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/pilot/pilot.h"
 #include "game/play/fast_math.h"
 #include "game/play/mission.h"
 #include "game/play/sound_requests.h"
@@ -101,6 +102,11 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error)
   state.sounds = &sounds;
   state.replayMode = playback ? kReplayPlayback : kReplayRecording;
   StartMission(state, setup, world->map);
+  PilotPtr pilot;
+  if (options.pilot) {
+    pilot = CreatePilot();
+    ResetPilot(*pilot, state);
+  }
 
   bool finished = false;
   for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
@@ -112,6 +118,12 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error)
     if (fedInput && state.replayMode == kReplayRecording && !state.ship.ended &&
         state.missionClock < kReplayFrames)
       spaceEdge = FeedFrame(state, world->inputFrames.frames[state.missionClock]);
+    // The autopilot plays where a player would: while recording and the mission is not over.
+    if (pilot && state.replayMode == kReplayRecording && !state.ship.ended) {
+      const PilotCommand command = DecidePilot(*pilot, state);
+      ApplyPilotCommand(command, state.input);
+      spaceEdge = command.spaceEdge;
+    }
     if (ReplayStep(state, world->replay, spaceEdge, false)) break;  // the recording quit here
     if (ResultWaitsForPress(state.result)) state.input.fire1 = 1;
     finished = StepMission(state) == MissionStep::kFinished;

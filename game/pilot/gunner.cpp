@@ -1,0 +1,103 @@
+#include "game/pilot/gunner.h"
+
+#include <cmath>
+
+#include "game/pilot/route_field.h"
+#include "game/play/play_state.h"
+#include "game/play/world.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr float kShotSpeed = 8.0f;
+constexpr float kMissileReach = 260.0f;  // missiles start slowly: only at close range
+constexpr float kNonTargetExtra = 400.0f;
+constexpr float kPreferredBonus = 600.0f;
+constexpr int32_t kPenaltyCode = 4;
+constexpr int32_t kGameOverCode = 9;
+constexpr int32_t kTargetCode = 3;
+// Weapons in the order the gunner tries them: the quick guns first, the stocked ones when a
+// shield stops the guns from this side.
+constexpr int32_t kWeaponOrder[] = {kWeaponMachineGun, kWeaponTwoWayGun, kWeaponMissile,
+                                    kWeaponHomingGun};
+
+bool ShieldBlocks(const Enemy& enemy, int32_t weapon, float shotHeading) {
+  if (!enemy.resist[weapon]) return false;
+  const float d = ReduceDegrees(shotHeading - 180.0f);
+  for (int32_t i = 0; i < enemy.shieldArcCount && i < 3; ++i)
+    if (d >= enemy.shieldArcs[i][0] && d <= enemy.shieldArcs[i][1]) return true;
+  return false;
+}
+
+// Where to aim so a shot of speed 8 meets the enemy, as offsets from the ship.
+void LeadOffset(const PlayState& state, const Enemy& enemy, float& dx, float& dy) {
+  const float ex = WrappedDelta(enemy.x - state.ship.x, state.worldWidthF);
+  const float ey = WrappedDelta(enemy.y - state.ship.y, state.worldHeightF);
+  dx = ex;
+  dy = ey;
+  for (int i = 0; i < 2; ++i) {
+    const float t = std::sqrt(dx * dx + dy * dy) / kShotSpeed;
+    dx = ex + enemy.vx * t;
+    dy = ey + enemy.vy * t;
+  }
+}
+
+}  // namespace
+
+bool HasStock(const PlayState& state, int32_t weapon) {
+  return state.ship.stocks[weapon] > 0;
+}
+
+bool WorthShooting(const PlayState& state, int32_t enemy) {
+  const Enemy& e = state.enemies.items[enemy];
+  return e.pickupKind == kPickupNone && IsEnemyActive(e) && e.defeatCode != kPenaltyCode &&
+         e.defeatCode != kGameOverCode;
+}
+
+bool PlanShot(const PlayState& state, float preferredX, float preferredY, ShotOrder& order) {
+  float bestScore = 1.0e9f;
+  order.enemy = -1;
+  for (int32_t j = 0; j < state.enemies.count; ++j) {
+    if (!WorthShooting(state, j)) continue;
+    const Enemy& enemy = state.enemies.items[j];
+    if (!OnScreen(state, enemy.x, enemy.y, -8.0f)) continue;
+    float dx = 0, dy = 0;
+    LeadOffset(state, enemy, dx, dy);
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (!ClearLine(state, state.ship.x, state.ship.y, enemy.x, enemy.y)) continue;
+    if (!ClearLine(state, state.ship.x, state.ship.y, state.ship.x + dx, state.ship.y + dy))
+      continue;
+    const float heading = HeadingFromTo(0.0f, 0.0f, dx, dy);
+    int32_t weapon = -1;
+    for (int32_t w : kWeaponOrder) {
+      if (!HasStock(state, w) || ShieldBlocks(enemy, w, heading)) continue;
+      if (w == kWeaponMissile && distance > kMissileReach) continue;
+      weapon = w;
+      break;
+    }
+    if (weapon < 0) continue;
+    float score = distance + (enemy.defeatCode == kTargetCode ? 0.0f : kNonTargetExtra);
+    if (preferredX >= 0.0f && std::fabs(WrappedDelta(enemy.x - preferredX, state.worldWidthF)) < 48 &&
+        std::fabs(WrappedDelta(enemy.y - preferredY, state.worldHeightF)) < 48)
+      score -= kPreferredBonus;
+    if (score >= bestScore) continue;
+    bestScore = score;
+    order.enemy = j;
+    order.weapon = weapon;
+    // Homing shots lock on where the cursor sits: put it on the enemy itself.
+    const float ax = weapon == kWeaponHomingGun ? WrappedDelta(enemy.x - state.ship.x, state.worldWidthF) : dx;
+    const float ay = weapon == kWeaponHomingGun ? WrappedDelta(enemy.y - state.ship.y, state.worldHeightF) : dy;
+    // The cursor must stay on the window; scale the aim point in when it lies outside.
+    float scale = 1.0f;
+    const float halfW = static_cast<float>(state.input.windowWidth) / 2.0f - 2.0f;
+    const float halfH = static_cast<float>(state.input.windowHeight) / 2.0f - 2.0f;
+    if (std::fabs(ax) * scale > halfW) scale = halfW / std::fabs(ax);
+    if (std::fabs(ay) * scale > halfH) scale = halfH / std::fabs(ay);
+    order.cursorX = static_cast<int32_t>(std::lround(state.input.windowWidth / 2 + ax * scale));
+    order.cursorY = static_cast<int32_t>(std::lround(state.input.windowHeight / 2 + ay * scale));
+  }
+  return order.enemy >= 0;
+}
+
+}  // namespace dusk

@@ -1,0 +1,283 @@
+#include "game/pilot/pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "game/pilot/flight.h"
+#include "game/pilot/gunner.h"
+#include "game/pilot/route_field.h"
+#include "game/play/mission.h"
+#include "game/play/play_state.h"
+#include "game/play/world.h"
+
+namespace dusk {
+
+namespace {
+
+constexpr int32_t kGoalReplanFrames = 30;
+constexpr int32_t kFlightReplanFrames = 3;
+constexpr int32_t kVantageRadius = 6;        // cells around an enemy the ship may shoot from
+constexpr float kVantageIdeal = 3.5f;        // preferred distance in cells
+constexpr float kVantageOffIdealCost = 24.0f;
+constexpr float kThreatShotReach = 260.0f;
+constexpr float kThreatEnemyReach = 120.0f;
+constexpr int32_t kStuckFrames = 900;        // no progress for this long: try another goal
+constexpr int32_t kShelveFrames = 1800;      // how long a shelved goal is left alone
+constexpr float kNonTargetCost = 2500.0f;    // route cost added to enemies that are not targets
+constexpr float kNeededSupplyBonus = 4000.0f;
+constexpr float kNearbySupplyReach = 200.0f;
+
+enum class GoalKind { kNone, kEnemy, kSupply };
+
+struct Shelved {
+  float x = 0, y = 0;
+  int32_t until = 0;
+};
+
+}  // namespace
+
+struct Pilot {
+  RouteField field;
+  FlightPlanner flight;
+  GoalKind goal = GoalKind::kNone;
+  float goalX = -1.0f, goalY = -1.0f;
+  int32_t goalAge = 0;
+  int32_t framesToGoalReplan = 0;
+  int32_t framesToFlightReplan = 0;
+  FlightAction action;
+  int32_t weapon = 0;
+  float bestCost = kUnreached;
+  int32_t idleFrames = 0;
+  int32_t frame = 0;
+  std::vector<Shelved> shelved;
+};
+
+void PilotDeleter::operator()(Pilot* pilot) const { delete pilot; }
+
+PilotPtr CreatePilot() { return PilotPtr(new Pilot); }
+
+namespace {
+
+void CellOf(const PlayState& state, float x, float y, int32_t& cx, int32_t& cy) {
+  CellFromPixelXY(state, x, y, cx, cy);
+}
+
+float Distance(const PlayState& state, float x0, float y0, float x1, float y1) {
+  const float dx = WrappedDelta(x1 - x0, state.worldWidthF);
+  const float dy = WrappedDelta(y1 - y0, state.worldHeightF);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool IsShelved(const Pilot& pilot, const PlayState& state, float x, float y) {
+  for (const Shelved& s : pilot.shelved)
+    if (s.until > pilot.frame && Distance(state, s.x, s.y, x, y) < 64.0f) return true;
+  return false;
+}
+
+// Cheapest route cost to any open cell around an enemy (ground units hug the rock).
+float RouteCostNear(const PlayState& state, const RouteField& field, float x, float y) {
+  int32_t cx = 0, cy = 0;
+  CellOf(state, x, y, cx, cy);
+  float best = kUnreached;
+  for (int32_t dy = -1; dy <= 1; ++dy)
+    for (int32_t dx = -1; dx <= 1; ++dx) best = std::min(best, RouteCostOfCell(field, cx + dx, cy + dy));
+  return best;
+}
+
+bool SupplyNeeded(const PlayState& state, int32_t kind) {
+  const PlayerShip& ship = state.ship;
+  switch (kind) {
+    case kPickupRepair: return ship.hitPoints < ship.maxHitPoints / 2;
+    case kPickupEnergy: return ship.energy < 4000;
+    case kPickupMissiles: return ship.stocks[kWeaponMissile] < 20;
+    case kPickupHoming: return ship.stocks[kWeaponHomingGun] < 20;
+    default: return false;
+  }
+}
+
+bool SupplyUseful(const PlayState& state, int32_t kind) {
+  const PlayerShip& ship = state.ship;
+  switch (kind) {
+    case kPickupRepair: return ship.hitPoints < ship.maxHitPoints;
+    case kPickupEnergy: return ship.energy < 9000;
+    case kPickupMissiles: return ship.stocks[kWeaponMissile] < 950;
+    case kPickupHoming: return ship.stocks[kWeaponHomingGun] < 950;
+    default: return false;
+  }
+}
+
+// Chooses what to go for: a needed supply, the nearest clear target by route, another enemy
+// when the targets are still hidden, or a useful supply close by.
+void ChooseGoal(Pilot& pilot, const PlayState& state) {
+  RouteSeed from;
+  CellOf(state, state.ship.x, state.ship.y, from.cellX, from.cellY);
+  SolveRoute(pilot.field, &from, 1);
+  pilot.goal = GoalKind::kNone;
+  float bestCost = kUnreached;
+  bool anyTarget = false;
+  for (int32_t j = 0; j < state.enemies.count; ++j) {
+    const Enemy& e = state.enemies.items[j];
+    if (IsEnemyActive(e) && e.pickupKind == kPickupNone && e.defeatCode == 3) anyTarget = true;
+  }
+  for (int32_t j = 0; j < state.enemies.count; ++j) {
+    const Enemy& e = state.enemies.items[j];
+    if (!IsEnemyActive(e) || IsShelved(pilot, state, e.x, e.y)) continue;
+    const float route = RouteCostNear(state, pilot.field, e.x, e.y);
+    if (route >= kUnreached) continue;
+    float cost = route;
+    GoalKind kind = GoalKind::kEnemy;
+    if (e.pickupKind != kPickupNone) {
+      if (e.pickupKind == kPickupInert || !SupplyUseful(state, e.pickupKind)) continue;
+      if (SupplyNeeded(state, e.pickupKind))
+        cost -= kNeededSupplyBonus;
+      else if (route > kNearbySupplyReach)
+        continue;
+      kind = GoalKind::kSupply;
+    } else {
+      if (!WorthShooting(state, j)) continue;
+      if (e.defeatCode != 3) {
+        if (anyTarget) continue;
+        cost += kNonTargetCost;
+      }
+    }
+    if (cost < bestCost) {
+      bestCost = cost;
+      pilot.goal = kind;
+      pilot.goalX = e.x;
+      pilot.goalY = e.y;
+    }
+  }
+}
+
+// The route field toward the goal: a supply's own cell, or the cells with a clear shot at
+// an enemy at a comfortable range.
+void RouteToGoal(Pilot& pilot, const PlayState& state) {
+  std::vector<RouteSeed> seeds;
+  int32_t gx = 0, gy = 0;
+  if (pilot.goal == GoalKind::kNone) {
+    CellOf(state, state.ship.x, state.ship.y, gx, gy);
+    seeds.push_back({gx, gy, 0.0f});
+  } else {
+    CellOf(state, pilot.goalX, pilot.goalY, gx, gy);
+    seeds.push_back({gx, gy, pilot.goal == GoalKind::kSupply ? 0.0f : 200.0f});
+  }
+  if (pilot.goal == GoalKind::kEnemy) {
+    for (int32_t dy = -kVantageRadius; dy <= kVantageRadius; ++dy)
+      for (int32_t dx = -kVantageRadius; dx <= kVantageRadius; ++dx) {
+        const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+        if (d > kVantageRadius || d < 1.0f) continue;
+        const float cx = static_cast<float>((gx + dx) * 32 + 16);
+        const float cy = static_cast<float>((gy + dy) * 32 + 16);
+        if (!ClearLine(state, cx, cy, pilot.goalX, pilot.goalY)) continue;
+        seeds.push_back({gx + dx, gy + dy, std::fabs(d - kVantageIdeal) * kVantageOffIdealCost});
+      }
+  }
+  SolveRoute(pilot.field, seeds.data(), static_cast<int32_t>(seeds.size()));
+}
+
+bool ThreatNear(const PlayState& state) {
+  for (int32_t i = 0; i < state.enemyShots.count; ++i) {
+    const EnemyShot& shot = state.enemyShots.items[i];
+    if (Distance(state, shot.x, shot.y, state.ship.x, state.ship.y) < kThreatShotReach) return true;
+  }
+  for (int32_t j = 0; j < state.enemies.count; ++j) {
+    const Enemy& e = state.enemies.items[j];
+    if (e.pickupKind != kPickupNone || !IsEnemyActive(e)) continue;
+    if (Distance(state, e.x, e.y, state.ship.x, state.ship.y) < kThreatEnemyReach) return true;
+  }
+  return false;
+}
+
+// Progress bookkeeping: a goal that brings no progress for too long is shelved for a while.
+void TrackProgress(Pilot& pilot, const PlayState& state) {
+  const float cost = RouteCostAt(pilot.field, state.ship.x, state.ship.y);
+  if (cost < pilot.bestCost - 16.0f) {
+    pilot.bestCost = cost;
+    pilot.idleFrames = 0;
+    return;
+  }
+  if (++pilot.idleFrames < kStuckFrames) return;
+  if (pilot.goal != GoalKind::kNone) pilot.shelved.push_back({pilot.goalX, pilot.goalY, pilot.frame + kShelveFrames});
+  pilot.idleFrames = 0;
+  pilot.framesToGoalReplan = 0;
+}
+
+}  // namespace
+
+void ResetPilot(Pilot& pilot, const PlayState& state) {
+  BuildRouteGrid(state, pilot.field);
+  ResetFlight(pilot.flight, state);
+  pilot.goal = GoalKind::kNone;
+  pilot.framesToGoalReplan = 0;
+  pilot.framesToFlightReplan = 0;
+  pilot.weapon = 0;
+  pilot.bestCost = kUnreached;
+  pilot.idleFrames = 0;
+  pilot.frame = 0;
+  pilot.shelved.clear();
+}
+
+PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
+  PilotCommand command;
+  ++pilot.frame;
+  // Once the last target falls the pilot lets go: the completion banner's frames share one
+  // replay record, so only a steady input plays back the same.
+  if (!GameplayStepRuns(state) || state.ship.ended || state.completionShown) {
+    command.weapon = pilot.weapon;
+    return command;
+  }
+  if (--pilot.framesToGoalReplan <= 0) {
+    const GoalKind oldGoal = pilot.goal;
+    const float oldX = pilot.goalX, oldY = pilot.goalY;
+    ChooseGoal(pilot, state);
+    RouteToGoal(pilot, state);
+    if (pilot.goal != oldGoal || Distance(state, oldX, oldY, pilot.goalX, pilot.goalY) > 64.0f) {
+      pilot.bestCost = kUnreached;
+      pilot.idleFrames = 0;
+    }
+    pilot.framesToGoalReplan = kGoalReplanFrames;
+    pilot.framesToFlightReplan = 0;
+  }
+  TrackProgress(pilot, state);
+  if (--pilot.framesToFlightReplan <= 0) {
+    pilot.action = PlanFlight(pilot.flight, state, pilot.field, ThreatNear(state));
+    pilot.framesToFlightReplan = kFlightReplanFrames;
+  }
+  CursorForHeading(state, pilot.action.heading, command.cursorX, command.cursorY);
+  command.fire2 = pilot.action.thrust ? 1 : 0;
+
+  ShotOrder shot;
+  const float preferredX = pilot.goal == GoalKind::kEnemy ? pilot.goalX : -1.0f;
+  if (PlanShot(state, preferredX, pilot.goalY, shot)) {
+    command.fire1 = 1;
+    if (shot.weapon != pilot.weapon && shot.weapon == kWeaponHomingGun && state.ship.lockOnCount > 0)
+      command.spaceEdge = true;
+    pilot.weapon = shot.weapon;
+    // The gun fires on the frame its counter reaches the interval: only then does the cursor
+    // leave the flight heading to aim.
+    if (state.ship.fireCounter + 1 >= kWeaponInterval[shot.weapon]) {
+      command.cursorX = shot.cursorX;
+      command.cursorY = shot.cursorY;
+    }
+  }
+  command.weapon = pilot.weapon;
+  return command;
+}
+
+void ApplyPilotCommand(const PilotCommand& command, PlayInput& input) {
+  input.cursorWindowX = std::clamp(command.cursorX, 0, input.windowWidth - 1);
+  input.cursorWindowY = std::clamp(command.cursorY, 0, input.windowHeight - 1);
+  input.fire1 = command.fire1;
+  input.fire2 = command.fire2;
+  input.weaponSelector = command.weapon;
+  // What the input snapshot derives from the window position.
+  input.cursorDesignX = static_cast<float>(input.cursorWindowX) * kDesignWidth /
+                        static_cast<float>(input.windowWidth);
+  input.cursorDesignY = static_cast<float>(input.cursorWindowY) * kDesignHeight /
+                        static_cast<float>(input.windowHeight);
+}
+
+int32_t PilotIdleFrames(const Pilot& pilot) { return pilot.idleFrames; }
+
+}  // namespace dusk
