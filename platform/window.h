@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/message_box.h"
+
 namespace dusk {
 
 struct PixelSize {
@@ -30,8 +32,13 @@ class Window {
   // True while the window has the input focus.
   virtual bool IsActive() = 0;
   virtual void ShowCursor(bool shown) = 0;
-  // A modal error message with no owner window (works before the window exists).
-  virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+  // A modal message with an OK button (Return and Escape answer it); works before the window
+  // exists and while it is full screen. Main thread only.
+  virtual void ShowMessage(MessageIcon icon, const std::string& caption,
+                           const std::string& text) = 0;
+  void ShowError(const std::string& caption, const std::string& text) {
+    ShowMessage(MessageIcon::kError, caption, text);
+  }
 };
 
 }  // namespace dusk

@@ -28,8 +28,9 @@ int HeadlessWindow::TakeCloseRequests() {
   return requests;
 }
 
-void HeadlessWindow::ShowError(const std::string& caption, const std::string& text) {
-  errors.push_back(caption + ": " + text);
+void HeadlessWindow::ShowMessage(MessageIcon icon, const std::string& caption,
+                                 const std::string& text) {
+  (icon == MessageIcon::kError ? errors : notices).push_back(caption + ": " + text);
 }
 
 }  // namespace dusk

@@ -20,7 +20,8 @@ class HeadlessWindow final : public Window {
   int TakeCloseRequests() override;
   bool IsActive() override { return active; }
   void ShowCursor(bool shown) override { cursorShown = shown; }
-  void ShowError(const std::string& caption, const std::string& text) override;
+  void ShowMessage(MessageIcon icon, const std::string& caption,
+                   const std::string& text) override;
 
   PixelSize desktop{1920, 1080};
   bool failOpen = false;
@@ -32,7 +33,8 @@ class HeadlessWindow final : public Window {
   PixelSize client;
   int pumpCount = 0;
   int closeRequests = 0;
-  std::vector<std::string> errors;  // "caption: text"
+  std::vector<std::string> errors;   // "caption: text" of the boxes with the error icon
+  std::vector<std::string> notices;  // the same of every other box
   // Called on every pump, before close requests are counted (scripts act here).
   std::function<void(int pump)> onPump;
   // Set by the headless platform: lets its other devices follow the virtual clock.

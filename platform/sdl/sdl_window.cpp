@@ -85,12 +85,28 @@ int SdlWindow::TakeCloseRequests() {
 
 void SdlWindow::ShowCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
-void SdlWindow::ShowError(const std::string& caption, const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  // Without a display (offscreen driver) there is nobody to click the box away.
+void SdlWindow::ShowMessage(MessageIcon icon, const std::string& caption,
+                            const std::string& text) {
+  // Without a screen (offscreen or dummy driver) the game has nobody to answer a box.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && SDL_strcmp(driver, "offscreen") == 0) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return;
+  }
+  // A full-screen window stays above every other window, the box included: the game steps
+  // back into its window while the box is up.
+  const bool fullScreen =
+      window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (fullScreen) SDL_SetWindowFullscreen(window_, 0);
+  if (!ShowMessageBox(icon, caption, text)) {
+    // No Qt display: SDL's own box (a Wayland session without Qt's Wayland plugin).
+    const Uint32 flags = icon == MessageIcon::kError     ? SDL_MESSAGEBOX_ERROR
+                         : icon == MessageIcon::kWarning ? SDL_MESSAGEBOX_WARNING
+                                                         : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+  }
+  if (fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (window_) SDL_RaiseWindow(window_);
 }
 
 }  // namespace dusk

@@ -21,7 +21,8 @@ class SdlWindow final : public Window {
   int TakeCloseRequests() override;
   bool IsActive() override { return active_; }
   void ShowCursor(bool shown) override;
-  void ShowError(const std::string& caption, const std::string& text) override;
+  void ShowMessage(MessageIcon icon, const std::string& caption,
+                   const std::string& text) override;
 
   SDL_Window* handle() const { return window_; }
   // Called from the pump for each wheel movement (notches, + away from the user).
