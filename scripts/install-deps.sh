@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config make
   clang libclang-rt-14-dev                  # libFuzzer and the sanitizer runtimes
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libgl1-mesa-dri libgl1-mesa-dev xvfb xauth
+  libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libgl1-mesa-dev xvfb xauth
   libogg-dev libvorbis-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   fonts-ipafont-gothic fonts-dejavu-core

@@ -1,10 +1,36 @@
 #include "game/mission/mission_picture.h"
 
+#include "game/mission/mission_draw_steps.h"
+
 namespace dusk {
 
-// Filled in by the drawing work; the scene calls these from the first day.
-void DrawMissionPicture(GameState&) {}
+void DrawMissionPicture(GameState& game) {
+  Renderer& renderer = game.renderer;
+  const PlayState& play = game.play;
+  const WorldView view = ViewOf(play);
 
-void DrawMissionOverlays(GameState&, const FrameTiming&) {}
+  DrawStarField(renderer, play, view, game.records.starLevel);
+  DrawTerrain(renderer, play, view);
+  DrawEnemies(renderer, play, view);
+  DrawWorldEffects(renderer, play, view);
+  DrawEnemyShots(renderer, play, view);
+  DrawPlayerShots(renderer, play, view);
+  DrawEnemyMarkers(renderer, play, view);
+  DrawShip(renderer, play);
+
+  DrawHudTexts(renderer, game);
+  DrawGauges(renderer, play);
+  DrawMinimap(renderer, play);
+  DrawWeaponCarousel(renderer, play);
+  if (play.result.state < 6) DrawPointer(renderer, play, view);
+}
+
+void DrawMissionOverlays(GameState& game, const FrameTiming& timing) {
+  Renderer& renderer = game.renderer;
+  DrawDebugOverlay(renderer, game, timing);
+  DrawCheatNotices(renderer, game.play.cheats);
+  DrawBanner(renderer, game.play.banner);
+  DrawResultScreen(renderer, game.play);
+}
 
 }  // namespace dusk

@@ -36,7 +36,10 @@ struct SdlRenderDevice::Batch {
 };
 
 SdlRenderDevice::SdlRenderDevice(SdlWindow& window)
-    : window_(window), batch_(std::make_unique<Batch>()) {}
+    : window_(&window), batch_(std::make_unique<Batch>()) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Surface* target)
+    : target_(target), batch_(std::make_unique<Batch>()) {}
 
 SdlRenderDevice::~SdlRenderDevice() { Release(); }
 
@@ -45,8 +48,13 @@ bool SdlRenderDevice::Create(const DeviceSettings& settings) {
   settings_ = settings;
   // The hardware device first; the reference rasteriser stands behind it, as the last of
   // the device attempts.
-  renderer_ = MakeRenderer(window_.handle(), settings.software);
-  if (!renderer_ && !settings.software) renderer_ = MakeRenderer(window_.handle(), true);
+  if (target_) {
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    if (!renderer_) std::fprintf(stderr, "SDL_CreateSoftwareRenderer(): %s\n", SDL_GetError());
+  } else if (window_) {
+    renderer_ = MakeRenderer(window_->handle(), settings.software);
+    if (!renderer_ && !settings.software) renderer_ = MakeRenderer(window_->handle(), true);
+  }
   if (!renderer_) return false;
   // The back buffer keeps the chosen size whatever the window's size: full screen shows it
   // letterboxed and scaled, with its aspect ratio kept.

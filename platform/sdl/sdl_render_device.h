@@ -1,7 +1,8 @@
 #pragma once
 // The drawing device on SDL_Renderer: the OpenGL backend stands for the hardware device and
 // the software backend for the reference rasteriser. The back buffer is the renderer's
-// logical size, so full screen letterboxes it at the chosen size.
+// logical size, so full screen letterboxes it at the chosen size. A device made for a surface
+// draws into that surface with the software renderer, with no window or display at all.
 
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/render_device.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace dusk {
@@ -18,6 +20,8 @@ class SdlWindow;
 class SdlRenderDevice final : public RenderDevice {
  public:
   explicit SdlRenderDevice(SdlWindow& window);
+  // Draws into `target` (kept by the caller, alive as long as the device).
+  explicit SdlRenderDevice(SDL_Surface* target);
   ~SdlRenderDevice() override;
   bool Create(const DeviceSettings& settings) override;
   void Release() override;
@@ -46,7 +50,8 @@ class SdlRenderDevice final : public RenderDevice {
   // drawing order is kept.
   void Flush();
 
-  SdlWindow& window_;
+  SdlWindow* window_ = nullptr;
+  SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   DeviceSettings settings_;
   std::vector<TextureEntry> textures_;  // handle = index + 1

@@ -1,9 +1,11 @@
-// dusksim: runs one mission headless (tests, benchmarks, balancing, demo recordings).
+// dusksim: runs one mission headless (tests, benchmarks, balancing, demo recordings), and
+// draws a frame of it as a picture.
 
 #include <cstdio>
 #include <string>
 
 #include "tools/sim/sim_options.h"
+#include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +15,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dusksim: %s\n%s", error.c_str(), dusk::kSimUsage);
     return 2;
   }
-  const int status = dusk::RunSimulation(options, stdout, error);
+  const int status = options.pictureFrame >= 0
+                         ? dusk::RunSimulationWithPicture(options, stdout, error)
+                         : dusk::RunSimulation(options, stdout, error);
   if (status != 0) std::fprintf(stderr, "dusksim: %s\n", error.c_str());
   return status;
 }

@@ -9,12 +9,13 @@ namespace dusk {
 const char* const kSimUsage =
     "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
     "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
-    "               [--pilot]\n"
+    "               [--pilot] [--picture FRAME OUT.png]\n"
     "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
     "object per frame). --mission reads data/ in the current folder; --map plays a map file\n"
     "as a user map; --input feeds a replay's frames as live input; --replay plays a replay\n"
     "back as the game does; --pilot lets the autopilot fly; --record writes the run as a\n"
-    "replay file.\n";
+    "replay file; --picture draws the mission's picture of frame FRAME (0 is the first) at\n"
+    "1024 x 768 into a PNG file and stops there.\n";
 
 namespace {
 
@@ -48,6 +49,15 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     }
     const std::string_view value = argv[++i];
     int64_t number = 0;
+    if (arg == "--picture") {
+      if (!ParseInteger(value, 0, INT64_MAX - 1, number) || i + 1 >= argc) {
+        error = "--picture wants a frame number of 0 or more and a PNG file name";
+        return false;
+      }
+      options.pictureFrame = number;
+      options.picturePath = argv[++i];
+      continue;
+    }
     if (arg == "--mission") {
       if (!ParseInteger(value, 1, 26, number)) {
         error = "--mission wants a mission number from 1 to 26";

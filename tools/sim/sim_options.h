@@ -16,6 +16,8 @@ struct SimOptions {
   int64_t frames = -1;     // stop after this many frames; -1 runs to the end of the mission
   bool trace = false;
   bool pilot = false;  // the autopilot plays instead of the (absent) player
+  int64_t pictureFrame = -1;  // draw the mission picture of this frame; -1 draws none
+  std::string picturePath;    // the PNG it is written to
 };
 
 // Parses argv; false with a message in `error` on a bad command line.

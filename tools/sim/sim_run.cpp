@@ -77,7 +77,8 @@ bool LoadMap(const SimOptions& options, int32_t& mission, StageMap& map, std::st
 
 }  // namespace
 
-int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error) {
+int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
+                  const FrameObserver& observer) {
   auto world = std::make_unique<SimWorld>();
   PlayState& state = world->state;
   MissionSetup setup;
@@ -129,6 +130,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error)
     finished = StepMission(state) == MissionStep::kFinished;
     state.requests = MissionRequests{};
     if (options.trace) std::fprintf(out, "%s\n", TraceLine(frame, state, sounds.ids).c_str());
+    if (observer && !observer(frame, state, error)) return 1;
     if (finished) break;
   }
   std::fprintf(out, "%s\n", SummaryLine(state, finished ? MissionResult(state) : 0).c_str());

@@ -1,0 +1,367 @@
+// Recorded drawing of a small mission: the order of the layers, the gauges, the blinking
+// hit-point bar, the minimap marks, the weapon carousel and the overlays, checked quad by quad
+// against the numbers of the design.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/play/flying_text.h"
+#include "tests/mission_draw/mission_draw_fixture.h"
+
+namespace dusk::test {
+namespace {
+
+constexpr float kSqrt2 = 1.41421356f;
+
+class MissionDraw : public ::testing::Test, public MissionDrawFixture {};
+
+int FirstIndex(const std::vector<QuadView>& quads) {
+  return quads.empty() ? 1 << 30 : quads.front().index;
+}
+int LastIndex(const std::vector<QuadView>& quads) {
+  return quads.empty() ? -1 : quads.back().index;
+}
+
+TEST_F(MissionDraw, WorldLiesUnderTheHeadsUpDisplay) {
+  play().starCount = 2;
+  play().stars[0] = Star{300, 200, 2, 3};  // at the camera (640, 480) / 2 = (320, 240): on screen
+  play().stars[1] = Star{330, 250, 2, 5};
+  Draw();
+
+  const auto chips = QuadsOf(kTextureMapChips);
+  // The floor: row 20 of the 32-column window starting at column 4, one design unit per pixel.
+  ASSERT_EQ(chips.size(), 32u);
+  for (const QuadView& chip : chips) {
+    EXPECT_FLOAT_EQ(chip.CentreY(), 560.0f);
+    EXPECT_FLOAT_EQ(chip.Width(), 32.0f);
+    EXPECT_EQ(chip.CellX(512), 32);  // chip 1
+  }
+  EXPECT_FLOAT_EQ(chips.front().CentreX(), 16.0f);
+
+  std::vector<QuadView> stars;
+  for (const QuadView& q : QuadsOf(kTextureBar))
+    if (q.Width() == 4.0f && q.CellY() == 64) stars.push_back(q);
+  ASSERT_EQ(stars.size(), 2u);
+  // Star (300, 200) at depth 2 sits at 300 - 320 + 512, 200 - 240 + 384.
+  EXPECT_FLOAT_EQ(stars[0].Left(), 492.0f);
+  EXPECT_FLOAT_EQ(stars[0].Top(), 344.0f);
+  EXPECT_EQ(stars[0].CellX(), 96);
+  EXPECT_EQ(stars[0].Alpha(), 160);
+
+  // The enemies' part pictures: the ordinary one at (192, 64), the target at (576, 320).
+  std::vector<QuadView> parts;
+  for (const QuadView& q : QuadsOf(kTextureEnemies))
+    if (q.CornerRadius() > 20.0f && q.CornerRadius() < 25.0f && q.CellY() != 0) parts.push_back(q);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_FLOAT_EQ(parts[0].CentreX(), 192.0f);
+  EXPECT_FLOAT_EQ(parts[0].CentreY(), 64.0f);
+  EXPECT_FLOAT_EQ(parts[1].CentreX(), 576.0f);
+
+  std::vector<QuadView> ship;
+  for (const QuadView& q : QuadsOf(kTexturePlayerShip))
+    if (q.CentreX() == 512.0f && q.CentreY() == 384.0f && q.CellX() == 0 && q.CellY() == 0)
+      ship.push_back(q);
+  ASSERT_EQ(ship.size(), 1u);
+
+  const int firstHud = FirstIndex(QuadsOf(kTextureLargeFont));
+  EXPECT_LT(LastIndex(stars), FirstIndex(chips));
+  EXPECT_LT(LastIndex(chips), parts.front().index);
+  EXPECT_LT(parts.back().index, ship.front().index);
+  EXPECT_LT(ship.front().index, firstHud);
+  EXPECT_LT(firstHud, FirstIndex(QuadsOf(kTextureStageMinimap)));
+  // The pointer at (700, 300) comes after everything else of the display.
+  const auto pointer = QuadsAt(kTexturePlayerShip, 700 - 16, 300 - 16);
+  ASSERT_EQ(pointer.size(), 1u);
+  EXPECT_EQ(pointer[0].CellX(), 128);
+  EXPECT_GT(pointer[0].index, FirstIndex(QuadsOf(kTextureStageMinimap)));
+}
+
+TEST_F(MissionDraw, MarkersFlagTargetsLockedEnemiesAndDamage) {
+  play().ship.lockOn[0] = 0;
+  play().ship.lockOnCount = 1;
+  play().enemies.items[0].hitPoints = 7.5f;  // a quarter of 30: damage icon 3
+  Draw();
+
+  // Locked on: the bracket at p + (16, 16) mirrored top to bottom, the tag at p + (48, 16).
+  const auto bracket = QuadsAt(kTexturePlayerShip, 192 + 16 - 16, 64 + 16 + 16);
+  ASSERT_EQ(bracket.size(), 1u);
+  EXPECT_FLOAT_EQ(bracket[0].quad->corners[3].y, 64.0f);
+  EXPECT_EQ(QuadsAt(kTexturePlayerShip, 192 + 48 - 16, 64 + 16 - 16).at(0).CellX(), 224);
+  // The clear target at (576, 320): its flag pieces.
+  EXPECT_EQ(QuadsAt(kTexturePlayerShip, 576 + 16 - 16, 320 - 16 - 16).at(0).CellX(), 32);
+  EXPECT_EQ(QuadsAt(kTexturePlayerShip, 576 + 48 - 16, 320 - 48 - 16).at(0).CellX(), 192);
+  // Damage icons: 3 for the wounded enemy, 0 for the unhurt target.
+  EXPECT_EQ(QuadsAt(kTextureEnemies, 192 - 16, 64 - 16).back().CellX(), 224);
+  EXPECT_EQ(QuadsAt(kTextureEnemies, 576 - 16, 320 - 16).back().CellX(), 128);
+  // The dormant enemy at (448, 64) shows nothing.
+  EXPECT_TRUE(QuadsAt(kTextureEnemies, 448 - 16, 64 - 16).empty());
+}
+
+struct GaugeCase {
+  int32_t hitPoints, maxHitPoints, energy;
+  float hitPointWidth;  // the lost part: 448 x (max - hp) / max
+  int hitPointColumn;
+  float energyWidth;  // twice 224 x energy / 10000
+  int energyColumn;
+};
+
+TEST_F(MissionDraw, GaugeLengthsAndColours) {
+  const GaugeCase cases[] = {
+      {500, 500, 10000, 0, 7, 448, 7}, {250, 500, 7500, 224, 7, 336, 6},
+      {50, 500, 5000, 403, 6, 224, 5}, {51, 500, 2500, 402, 7, 112, 4},
+      {40, 400, 2501, 403, 6, 112, 5}, {170, 170, 1, 0, 7, 0, 4},
+  };
+  for (const GaugeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hitPoints) + "/" + std::to_string(c.maxHitPoints) + " " +
+                 std::to_string(c.energy));
+    play().ship.hitPoints = c.hitPoints;
+    play().ship.maxHitPoints = c.maxHitPoints;
+    play().ship.energy = c.energy;
+    Draw();
+    const auto hitPoint = QuadsAt(kTextureBar, 268.8f, 705.0f);
+    ASSERT_EQ(hitPoint.size(), 1u);
+    EXPECT_FLOAT_EQ(hitPoint[0].Width(), c.hitPointWidth);
+    EXPECT_FLOAT_EQ(hitPoint[0].Height(), 30.0f);
+    EXPECT_EQ(hitPoint[0].CellX(), 32 * c.hitPointColumn);
+    EXPECT_EQ(hitPoint[0].Alpha(), 160);
+    const auto energy = QuadsAt(kTextureBar, 268.8f, 674.0f);
+    ASSERT_EQ(energy.size(), 1u);
+    EXPECT_FLOAT_EQ(energy[0].Width(), c.energyWidth);
+    EXPECT_FLOAT_EQ(energy[0].Height(), 30.0f);
+    EXPECT_EQ(energy[0].CellX(), 32 * c.energyColumn);
+    EXPECT_EQ(energy[0].CellY(), 33);
+  }
+}
+
+TEST_F(MissionDraw, LowHitPointBarBlinksThreeFramesInEight) {
+  play().ship.hitPoints = 40;
+  play().ship.maxHitPoints = 400;
+  for (int counter = 0; counter < 8; ++counter) {
+    SCOPED_TRACE(counter);
+    play().lowHitPointBlink8 = counter;
+    Draw();
+    EXPECT_EQ(QuadsAt(kTextureBar, 268.8f, 705.0f).size(), counter < 3 ? 1u : 0u);
+  }
+  // The warning over the ship blinks with the 60-frame counter: 255 - 8 |c - 30|.
+  play().lowHitPointBlink60 = 20;
+  Draw();
+  const auto warning = QuadsAt(kTexturePlayerShip, 512 - 16, 416 - 16);
+  ASSERT_EQ(warning.size(), 1u);
+  EXPECT_EQ(warning[0].CellX(), 160);
+  EXPECT_EQ(warning[0].Alpha(), 175);
+}
+
+TEST_F(MissionDraw, MinimapMarksEnemiesAndShip) {
+  Draw();
+  // The map is 40 x 30: the black backing and the preview in the top right corner.
+  const auto backing = Quads(kNoTexture);
+  ASSERT_FALSE(backing.empty());
+  EXPECT_FLOAT_EQ(backing[0].Left(), 984.0f);
+  EXPECT_FLOAT_EQ(backing[0].Width(), 40.0f);
+  EXPECT_FLOAT_EQ(backing[0].Height(), 30.0f);
+  EXPECT_EQ(backing[0].Alpha(), 128);
+  EXPECT_EQ(backing[0].Rgb(), 0u);
+  const auto preview = QuadsOf(kTextureStageMinimap);
+  ASSERT_EQ(preview.size(), 1u);
+  EXPECT_FLOAT_EQ(preview[0].Left(), 984.0f);
+  EXPECT_FLOAT_EQ(preview[0].Width(), 256.0f);
+  EXPECT_EQ(preview[0].Alpha(), 200);
+
+  std::vector<QuadView> marks;
+  for (const QuadView& q : QuadsOf(kTextureEnemies))
+    if (q.CornerRadius() < 4.0f) marks.push_back(q);
+  // The ordinary enemy (320, 160) and the target (704, 416); the dormant one has no mark.
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(marks[0].CentreX(), 984 + 10 - 1, 1e-3);
+  EXPECT_NEAR(marks[0].CentreY(), 5 - 1, 1e-3);
+  EXPECT_NEAR(marks[0].CornerRadius(), 1.5f * kSqrt2, 1e-3);
+  EXPECT_EQ(marks[0].Alpha(), 150);
+  EXPECT_NEAR(marks[1].CentreX(), 984 + 22 - 1, 1e-3);
+  EXPECT_NEAR(marks[1].CentreY(), 13 - 1, 1e-3);
+  EXPECT_NEAR(marks[1].CornerRadius(), 2.0f * kSqrt2, 1e-3);
+  EXPECT_EQ(marks[1].Alpha(), 255);
+
+  std::vector<QuadView> ship;
+  for (const QuadView& q : QuadsOf(kTexturePlayerShip))
+    if (q.CornerRadius() < 6.0f) ship.push_back(q);
+  ASSERT_EQ(ship.size(), 1u);
+  EXPECT_NEAR(ship[0].CentreX(), 984 + 20 - 2, 1e-3);
+  EXPECT_NEAR(ship[0].CentreY(), 15 - 2, 1e-3);
+  EXPECT_NEAR(ship[0].CornerRadius(), 4.0f * kSqrt2, 1e-3);
+}
+
+struct Icon {
+  int x, y;
+};
+constexpr Icon kIcons[kWeaponCount] = {{0, 96}, {128, 96}, {0, 128}, {128, 128}, {0, 160}};
+
+// Icons of the carousel: bar cells of 32 x 32 at x 448 .. 544, in drawing order.
+std::vector<QuadView> CarouselPieces(const MissionDrawFixture& f) {
+  std::vector<QuadView> pieces;
+  for (const QuadView& q : f.QuadsOf(kTextureBar))
+    if (q.Width() == 32.0f && q.Left() >= 448.0f && q.Left() <= 544.0f && q.CellY() >= 96)
+      pieces.push_back(q);
+  return pieces;
+}
+
+TEST_F(MissionDraw, WeaponCarouselForEachSelectorValue) {
+  for (int w = 0; w < kWeaponCount; ++w) {
+    SCOPED_TRACE(w);
+    play().input.weaponSelector = w;
+    play().ship.indicator = WeaponIndicator{w, 0, 1, 0, 0};
+    Draw();
+    const auto pieces = CarouselPieces(*this);
+    ASSERT_EQ(pieces.size(), 12u);
+    // Offsets -1, 1, 0 in that order; each icon four cells wide.
+    const struct {
+      int weapon;
+      float y;
+      int alpha;
+    } expected[] = {{(w + 4) % 5, 416, 100}, {(w + 1) % 5, 480, 100}, {w, 448, 200}};
+    for (int icon = 0; icon < 3; ++icon)
+      for (int i = 0; i < 4; ++i) {
+        const QuadView& piece = pieces[icon * 4 + i];
+        EXPECT_FLOAT_EQ(piece.Left(), 448.0f + 32 * i);
+        EXPECT_FLOAT_EQ(piece.Top(), expected[icon].y);
+        EXPECT_EQ(piece.CellX(), kIcons[expected[icon].weapon].x + 32 * i);
+        EXPECT_EQ(piece.CellY(), kIcons[expected[icon].weapon].y);
+        EXPECT_EQ(piece.Alpha(), expected[icon].alpha);
+      }
+    // The selected weapon's icon beside the pointer (700, 300), 16 x 16.
+    const auto beside = QuadsAt(kTextureBar, 692.0f, 308.0f);
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_FLOAT_EQ(beside[0].Width(), 16.0f);
+    EXPECT_EQ(beside[0].CellX(), kIcons[w].x);
+    EXPECT_EQ(beside[0].CellY(), kIcons[w].y);
+  }
+}
+
+TEST_F(MissionDraw, WeaponCarouselSlideStepAndEmptyStock) {
+  struct Case {
+    int slide, step;
+    std::size_t pieces;
+    float centreY;
+    int centreAlpha;
+  };
+  const Case cases[] = {
+      {0, 0, 12, 448, 200},
+      {-8, 0, 12, 480, 168},
+      {2, 0, 20, 440, 192},
+      {0, 10, 12, 448, 80},
+  };
+  play().ship.stocks[kWeaponMissile] = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slide * 100 + c.step);
+    play().ship.indicator = WeaponIndicator{kWeaponMissile, c.slide, 1, 0, c.step};
+    Draw();
+    const auto pieces = CarouselPieces(*this);
+    ASSERT_EQ(pieces.size(), c.pieces);
+    EXPECT_FLOAT_EQ(pieces.back().Top(), c.centreY);
+    EXPECT_EQ(pieces.back().Alpha(), c.centreAlpha);
+    // The empty missile stock is marked on its icon.
+    const auto empty = QuadsAt(kTexturePlayerShip, 464 - 16, c.centreY + 16 - 16);
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(empty[0].CellX(), 224);
+    EXPECT_EQ(empty[0].Alpha(), c.centreAlpha);
+  }
+  play().ship.indicator.active = 0;
+  Draw();
+  EXPECT_TRUE(CarouselPieces(*this).empty());
+}
+
+TEST_F(MissionDraw, CheatNoticesStackAtTheLeft) {
+  CheatState& cheats = play().cheats;
+  cheats.invincible = cheats.unlimited = cheats.rapidFire = cheats.debugMode = 1;
+  DrawOverlays();
+  std::vector<float> lines;
+  for (const QuadView& q : QuadsOf(kTextureSmallFont))
+    if (q.Left() == 20.0f && q.Alpha() == 200) lines.push_back(q.Top());
+  EXPECT_EQ(lines, (std::vector<float>{120, 140, 160, 180}));
+
+  cheats = CheatState{};
+  DrawOverlays();
+  EXPECT_TRUE(QuadsOf(kTextureSmallFont).empty());
+}
+
+struct BannerCase {
+  int kind, phase, timer, frameCount;
+  int fadeAlpha;  // -1: no darkening
+  std::size_t plainGlyphs, glowGlyphs;
+  int textAlpha;
+  float firstTop;
+};
+
+TEST_F(MissionDraw, BannerPhases) {
+  // 21 glyphs a pass: "mission", "  003  " and " start "; laid out from (416, 336).
+  const BannerCase cases[] = {
+      {kBannerStart, 1, 5, 100, 55, 21, 0, 255, 336},
+      {kBannerStart, 2, 3, 100, 55, 21, 63, 255, 336},
+      {kBannerStart, 5, 10, 100, -1, 42, 0, 185, 236},
+      {kBannerCompletion, 6, 150, 150, 150, 21, 0, 155, 336},
+      {kBannerCompletion, 6, 90, 90, 90, 21, 0, 255, 336},
+  };
+  for (const BannerCase& c : cases) {
+    SCOPED_TRACE(c.phase * 1000 + c.timer);
+    Banner& banner = play().banner;
+    LayOutFlyingText(banner.text, "mission\n  A003A  \n start ", 90, 1.0f);
+    banner.active = 1;
+    banner.kind = c.kind;
+    banner.phase = c.phase;
+    banner.timer = c.timer;
+    banner.frameCount = c.frameCount;
+    DrawOverlays();
+    const auto fades = Quads(kNoTexture);
+    if (c.fadeAlpha < 0) {
+      EXPECT_TRUE(fades.empty());
+    } else {
+      ASSERT_EQ(fades.size(), 1u);
+      EXPECT_EQ(fades[0].Alpha(), c.fadeAlpha);
+      EXPECT_FLOAT_EQ(fades[0].Width(), 1024.0f);
+    }
+    std::size_t plain = 0, glow = 0;
+    for (const QuadView& q : QuadsOf(kTextureLargeFont)) {
+      if (q.quad->blend == BlendMode::kSourceOne) {
+        ++glow;
+        EXPECT_EQ(q.Alpha(), 1);
+      } else {
+        ++plain;
+        EXPECT_EQ(q.Alpha(), c.textAlpha);
+      }
+    }
+    EXPECT_EQ(plain, c.plainGlyphs);
+    EXPECT_EQ(glow, c.glowGlyphs);
+    const auto first = QuadsOf(kTextureLargeFont).front();
+    EXPECT_FLOAT_EQ(first.Left(), 416.0f);
+    EXPECT_FLOAT_EQ(first.Top(), c.firstTop);
+  }
+}
+
+TEST_F(MissionDraw, NewBestTimeIsAnnouncedOnlyWhenBeaten) {
+  ResultSequence& result = play().result;
+  LayOutFlyingText(result.text, "table", 30, 0.5f);
+  result.active = kResultRunning;
+  result.state = 4;
+  result.blink = 100;
+  play().missionClock = 5000;
+  const struct {
+    int32_t mission, bestTime;
+    bool announced;
+  } cases[] = {{3, -1, true}, {3, 5001, true}, {3, 5000, false}, {kUserMission, -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bestTime);
+    play().setup.mission = c.mission;
+    play().setup.bestTime = c.bestTime;
+    DrawOverlays();
+    // "misson time" starts at (536, start y + 515) with alpha 2 x blink.
+    const auto first = QuadsAt(kTextureSmallFont, 536.0f, result.text.startY + 515);
+    ASSERT_EQ(first.size(), c.announced ? 1u : 0u);
+    if (c.announced) {
+      EXPECT_EQ(first[0].Alpha(), 200);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dusk::test

@@ -1,0 +1,134 @@
+#include "tools/sim/sim_picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "game/mission/mission_picture.h"
+#include "game/render/textures.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "tools/sim/sim_run.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kPictureWidth = 1024;
+constexpr int kPictureHeight = 768;
+
+std::string StageTextureName(int32_t mission) {
+  char name[32];
+  std::snprintf(name, sizeof name, "stage%02d.bmp", mission);
+  return name;
+}
+
+}  // namespace
+
+struct MissionPictureDrawer::Parts {
+  SDL_Surface* surface = nullptr;
+  std::unique_ptr<SdlRenderDevice> device;
+  std::unique_ptr<GameState> game = std::make_unique<GameState>();
+  ~Parts() {
+    ReleaseAll(game->renderer);
+    device.reset();
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+MissionPictureDrawer::MissionPictureDrawer() : parts_(std::make_unique<Parts>()) {}
+MissionPictureDrawer::~MissionPictureDrawer() = default;
+
+bool MissionPictureDrawer::Open(const PlayState& state, const std::string& userMapPath,
+                                std::string& error) {
+  Parts& p = *parts_;
+  p.surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kPictureWidth, kPictureHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (!p.surface) {
+    error = std::string("cannot make the picture surface: ") + SDL_GetError();
+    return false;
+  }
+  p.device = std::make_unique<SdlRenderDevice>(p.surface);
+  GameState& game = *p.game;
+  game.records = DefaultRecords();
+  game.records.renderDevice = 1;
+  game.difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
+  Renderer& renderer = game.renderer;
+  renderer.device = p.device.get();
+  renderer.backBufferWidth = kPictureWidth;
+  renderer.backBufferHeight = kPictureHeight;
+  if (!CreateDevice(renderer, game.records)) {
+    error = "cannot make the software renderer";
+    return false;
+  }
+  if (!LoadTextureGroup(renderer, 0) || !LoadTextureGroup(renderer, 1)) {
+    error = "cannot read the game's pictures from data/";
+    return false;
+  }
+  // A missing preview leaves the minimap black, as in the game.
+  if (state.setup.mission == kUserMission) {
+    Image preview;
+    const std::string path = userMapPath.size() >= 3
+                                 ? userMapPath.substr(0, userMapPath.size() - 3) + "bmp"
+                                 : userMapPath;
+    if (LoadBmpImage(path, preview))
+      InstallTexture(renderer, renderer.named[kTextureStageMinimap], std::move(preview));
+  } else {
+    LoadStageTexture(renderer, StageTextureName(state.setup.mission));
+  }
+  return true;
+}
+
+void MissionPictureDrawer::Draw(const PlayState& state, bool clear) {
+  GameState& game = *parts_->game;
+  game.play = state;
+  BeginFrame(game.renderer, clear);
+  DrawMissionPicture(game);
+  DrawMissionOverlays(game, FrameTiming{});
+  EndFrame(game.renderer);
+}
+
+bool MissionPictureDrawer::SavePng(const std::string& path, std::string& error) {
+  // Present hands the gathered quads to the renderer, which draws them into the surface.
+  PresentFrame(parts_->game->renderer);
+  if (IMG_SavePNG(parts_->surface, path.c_str()) != 0) {
+    error = "cannot write picture " + path + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+int RunSimulationWithPicture(SimOptions options, std::FILE* out, std::string& error) {
+  const int64_t pictureFrame = options.pictureFrame;
+  if (options.frames < 0 || options.frames > pictureFrame + 1) options.frames = pictureFrame + 1;
+  MissionPictureDrawer drawer;
+  // The last frame before a failure: the picture the game-over text darkens.
+  auto lastCleared = std::make_unique<PlayState>();
+  bool haveLastCleared = false, opened = false, saved = false;
+  auto observer = [&](int64_t frame, const PlayState& state, std::string& message) {
+    const bool failed = state.ship.ended != 0;
+    if (frame != pictureFrame && !failed) {
+      *lastCleared = state;
+      haveLastCleared = true;
+      return true;
+    }
+    if (!opened) {
+      if (!drawer.Open(state, options.mapPath, message)) return false;
+      opened = true;
+      // A failed mission draws over its last picture every frame: from the last cleared
+      // frame on, every frame is drawn, so the picture darkens as it does on screen.
+      if (failed && haveLastCleared) drawer.Draw(*lastCleared, true);
+    }
+    drawer.Draw(state, !failed);
+    if (frame != pictureFrame) return true;
+    if (!drawer.SavePng(options.picturePath, message)) return false;
+    saved = true;
+    return true;
+  };
+  const int status = RunSimulation(options, out, error, observer);
+  if (status != 0) return status;
+  if (!saved) {
+    error = "the mission ended before frame " + std::to_string(pictureFrame);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace dusk
