@@ -191,8 +191,15 @@ TEST_P(AttackTiming, FirstShotAndBurstGap) {
   EXPECT_EQ(f.s().enemies.items[0].attackTimer, 0);
 }
 
+// With scales (A, B) of the attack interval 60 and the burst interval 5 per difficulty, the
+// attack timer counts A x 60 + 1 frames, the burst timer B x 5 + 1, and the shot comes on the
+// frame after: first shot on frame 60 A + 5 B + 3, the next 5 B + 2 frames later.
 INSTANTIATE_TEST_SUITE_P(Difficulties, AttackTiming,
-                         ::testing::Values(AttackCase{0, 263, 22}, AttackCase{4, 133, 12}));
+                         ::testing::Values(AttackCase{0, 263, 22},    // (4, 4)
+                                           AttackCase{1, 263, 22},    // (4, 4)
+                                           AttackCase{2, 203, 22},    // (3, 4)
+                                           AttackCase{3, 138, 17},    // (2, 3)
+                                           AttackCase{4, 133, 12}));  // (2, 2)
 
 TEST(Contact, RamIntoAGroundEnemy) {
   auto map = EmptyMap(32, 32);

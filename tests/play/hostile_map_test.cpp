@@ -116,6 +116,41 @@ TEST(SanitizeStageMap, ReportsWhatItChanged) {
   EXPECT_EQ(map->tiles[8], 255);
 }
 
+// Cells outside the map wrap into it: the ship starts, and each enemy appears, in the cell the
+// wrapped position names (ship at the cell's bottom centre, enemy at its centre).
+struct WrapStart {
+  const char* name;
+  int32_t startX, startY, placeX, placeY;
+  float shipX, shipY, enemyX, enemyY;
+};
+
+class StageWrap : public ::testing::TestWithParam<WrapStart> {};
+
+TEST_P(StageWrap, StartAndPlacementsLandInTheWrappedCell) {
+  const WrapStart& c = GetParam();
+  auto map = EmptyMap(32, 24);
+  map->startX = c.startX;
+  map->startY = c.startY;
+  AddPlacement(*map, c.placeX, c.placeY, {13});
+  PlayFixture f;
+  f.Start(*map);
+  EXPECT_EQ(f.s().ship.x, c.shipX);
+  EXPECT_EQ(f.s().ship.y, c.shipY);
+  ASSERT_EQ(f.s().enemies.count, 1);
+  EXPECT_EQ(f.s().enemies.items[0].x, c.enemyX);
+  EXPECT_EQ(f.s().enemies.items[0].y, c.enemyY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, StageWrap,
+    ::testing::Values(
+        WrapStart{"inside", 3, 5, 7, 9, 112.0f, 191.0f, 240.0f, 304.0f},
+        WrapStart{"rows_below", 3, 29, 7, 50, 112.0f, 191.0f, 240.0f, 80.0f},      // 29, 50 -> 5, 2
+        WrapStart{"rows_above", 3, -1, 7, -26, 112.0f, 767.0f, 240.0f, 720.0f},    // -> 23, 22
+        WrapStart{"columns_outside", 33, 5, -2, 9, 48.0f, 191.0f, 976.0f, 304.0f}  // -> 1, 30
+        ),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A reader that knows only some stage files.
 StageMapReader FakeReader(std::vector<std::string> present, std::vector<std::string>* asked) {
   return [present, asked](const std::string& name, StageMap& map) {

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -210,6 +212,113 @@ TEST(ReplayPlayback, DamagedFramesStaySafe) {
   EXPECT_EQ(SelectedWeapon(f.s().input), 0);
   f.Frames(5);
 }
+
+// The buffer holds 99 minutes of frames; a clock at its end records and plays nothing, and
+// the bytes just past the buffer stay untouched.
+struct GuardedBuffer {
+  ReplayBuffer buffer;
+  ReplayFrame after;
+};
+static_assert(offsetof(GuardedBuffer, after) == sizeof(ReplayBuffer));
+
+TEST(ReplayStep, UsesTheBufferUpToItsLastFrameOnly) {
+  auto map = EmptyMap(16, 16);
+  auto guarded = std::make_unique<GuardedBuffer>();
+  const ReplayFrame sentinel{
+      12345.0f, 23456.0f, 7.0f, 8.0f, static_cast<uint16_t>(kReplayFire1 | kReplayQuit), 0};
+  guarded->after = sentinel;
+  PlayFixture f;
+  f.Start(*map);
+  PlayState& s = f.s();
+  s.input.cursorWindowX = 100;
+  s.input.cursorWindowY = 200;
+  s.input.fire1 = 1;
+  s.missionClock = kReplayFrames - 1;
+  EXPECT_FALSE(ReplayStep(s, guarded->buffer, false, false));
+  EXPECT_EQ(guarded->buffer.frames[kReplayFrames - 1].cursorX, 100.0f);
+  EXPECT_EQ(guarded->buffer.frames[kReplayFrames - 1].flags, kReplayFire1);
+  s.missionClock = kReplayFrames;
+  EXPECT_FALSE(ReplayStep(s, guarded->buffer, false, true));
+  EXPECT_EQ(std::memcmp(&guarded->after, &sentinel, sizeof sentinel), 0);
+
+  PlayFixture g;
+  g.Start(*map);
+  g.s().replayMode = kReplayPlayback;
+  g.s().missionClock = kReplayFrames;
+  EXPECT_FALSE(ReplayStep(g.s(), guarded->buffer, false, false));
+  EXPECT_EQ(g.s().input.fire1, 0);
+}
+
+// The cursor is stored in design units (1024 x 768): each axis is scaled by its own factor
+// between the window and the design, on the way in and on the way out. The window sizes make
+// the two factors differ, and are powers of two so the arithmetic is exact.
+struct CursorCase {
+  int32_t windowWidth, windowHeight;
+  int32_t windowX, windowY;
+  float designX, designY;
+};
+
+class ReplayCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(ReplayCursor, EachAxisByItsOwnScale) {
+  const CursorCase& c = GetParam();
+  auto map = EmptyMap(16, 16);
+  auto buffer = std::make_unique<ReplayBuffer>();
+  PlayFixture f;
+  f.Start(*map);
+  f.s().input.windowWidth = c.windowWidth, f.s().input.windowHeight = c.windowHeight;
+  f.s().input.cursorWindowX = c.windowX, f.s().input.cursorWindowY = c.windowY;
+  f.s().missionClock = 9;
+  ReplayStep(f.s(), *buffer, false, false);
+  EXPECT_EQ(buffer->frames[9].cursorX, c.designX);
+  EXPECT_EQ(buffer->frames[9].cursorY, c.designY);
+  EXPECT_EQ(f.s().input.cursorDesignX, c.designX);
+  EXPECT_EQ(f.s().input.cursorDesignY, c.designY);
+
+  PlayFixture g;
+  g.Start(*map);
+  g.s().replayMode = kReplayPlayback;
+  g.s().input.windowWidth = c.windowWidth, g.s().input.windowHeight = c.windowHeight;
+  g.s().missionClock = 9;
+  ReplayStep(g.s(), *buffer, false, false);
+  EXPECT_EQ(g.s().input.cursorWindowX, c.windowX);
+  EXPECT_EQ(g.s().input.cursorWindowY, c.windowY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReplayCursor,
+                         ::testing::Values(CursorCase{1024, 768, 300, 500, 300.0f, 500.0f},
+                                           CursorCase{2048, 384, 1000, 100, 500.0f, 200.0f},
+                                           CursorCase{512, 1536, 100, 1000, 200.0f, 500.0f}));
+
+// A damaged file's cursor is held within four screens of the design on each side; a cursor
+// somewhat off the screen, as a real one can be, is kept as it is.
+struct StoredCursor {
+  float fileX, fileY;
+  float designX, designY;
+};
+
+class DamagedCursor : public ::testing::TestWithParam<StoredCursor> {};
+
+TEST_P(DamagedCursor, IsHeldNearTheScreen) {
+  const StoredCursor& c = GetParam();
+  auto map = EmptyMap(16, 16);
+  auto buffer = std::make_unique<ReplayBuffer>();
+  buffer->frames[0].cursorX = c.fileX;
+  buffer->frames[0].cursorY = c.fileY;
+  PlayFixture f;
+  f.Start(*map);
+  f.s().replayMode = kReplayPlayback;
+  ReplayStep(f.s(), *buffer, false, false);
+  EXPECT_EQ(f.s().input.cursorDesignX, c.designX);
+  EXPECT_EQ(f.s().input.cursorDesignY, c.designY);
+  EXPECT_EQ(f.s().input.cursorWindowX, static_cast<int32_t>(c.designX));
+  EXPECT_EQ(f.s().input.cursorWindowY, static_cast<int32_t>(c.designY));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedCursor,
+                         ::testing::Values(StoredCursor{1e6f, -1e6f, 4096.0f, -3072.0f},
+                                           StoredCursor{-5000.0f, 5000.0f, -4096.0f, 3072.0f},
+                                           StoredCursor{-300.0f, 900.0f, -300.0f, 900.0f}));
 
 TEST(ReplayPlayback, StopsOnceTheMissionIsOver) {
   auto map = EmptyMap(16, 16);

@@ -100,6 +100,70 @@ TEST(ResultTable, ShowsHitRatesAndTheMissionTime) {
   EXPECT_EQ(s.result.gameOver, 0);
 }
 
+// The "damage bonus" row: full 20,000 only with every hit point left, else in proportion.
+struct DamageCase {
+  int32_t hitPoints;  // of 250 (difficulty 1)
+  int32_t bonus, percent;
+  const char* row;
+};
+
+class DamageBonus : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamageBonus, FollowsTheHitPointsLeft) {
+  const DamageCase& c = GetParam();
+  auto map = EmptyMap(16, 16);
+  PlayFixture f;
+  f.Start(*map, 1);
+  PlayState& s = f.s();
+  ASSERT_EQ(s.ship.maxHitPoints, 250);
+  s.ship.hitPoints = c.hitPoints;
+  ComputeResults(s);
+  EXPECT_EQ(s.result.computedBonuses[kBonusHitPoints], c.bonus);
+  EXPECT_EQ(s.result.hitPointPercent, c.percent);
+  const std::string text = s.result.text.text;
+  EXPECT_NE(text.find(c.row), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HitPoints, DamageBonus,
+    ::testing::Values(DamageCase{250, 20000, 100, "damage bonus   I    A100%AI +20000"},
+                      DamageCase{100, 8000, 40, "damage bonus   I    A 40%AI  +8000"},
+                      DamageCase{1, 80, 0, "damage bonus   I    A  0%AI    +80"},
+                      DamageCase{0, 0, 0, "damage bonus   I    A  0%AI     +0"}));
+
+// A new best time is announced (and its replay saved) only when the mission was faster than
+// the stored best, or none is stored; a user map never sets one.
+struct RecordCase {
+  const char* name;
+  int32_t mission, bestTime, missionClock;
+  bool newRecord;
+};
+
+class NewRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(NewRecord, OnlyAFasterTimeBeatsTheBest) {
+  const RecordCase& c = GetParam();
+  auto map = EmptyMap(16, 16);
+  PlayFixture f;
+  f.Start(*map, 1, true, c.mission);
+  PlayState& s = f.s();
+  s.setup.bestTime = c.bestTime;
+  s.missionClock = c.missionClock;
+  ComputeResults(s);
+  for (int i = 0; i < 2000 && s.result.state < 2; ++i) StepResult(s);
+  ASSERT_EQ(s.result.state, 2);
+  EXPECT_EQ(f.sounds.Played(kSoundNewRecord), c.newRecord);
+  EXPECT_EQ(s.requests.saveBestReplay, c.newRecord ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, NewRecord,
+                         ::testing::Values(RecordCase{"none_stored", 3, -1, 5000, true},
+                                           RecordCase{"faster", 3, 5001, 5000, true},
+                                           RecordCase{"equal_keeps_the_old", 3, 5000, 5000, false},
+                                           RecordCase{"slower", 3, 4999, 5000, false},
+                                           RecordCase{"user_map", kUserMission, -1, 5000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Puts the result screen into the counting state with the given bonuses left.
 void StartCounting(PlayState& s, std::initializer_list<int32_t> bonuses) {
   StartResultSequence(s, "x", 0);
