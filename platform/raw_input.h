@@ -1,6 +1,8 @@
 #pragma once
-// Raw readings of the keyboard, mouse and first joypad. Keys are USB HID usage codes (the
-// numbering SDL's scancodes use); the game maps them to its own key codes.
+// Raw readings of the keyboard, mouse and joypad. Keys are USB HID usage codes (the numbering
+// SDL's scancodes use); the game maps them to its own key codes. A pad with the standard
+// layout numbers its buttons as platform/pad_layout.h says; any other joystick by its own
+// button numbers.
 
 #include <array>
 #include <cstdint>
@@ -21,7 +23,8 @@ struct MouseReading {
 
 struct JoypadReading {
   bool present = false;
-  int x = 0, y = 0;       // -32768..32767
+  bool pulledOut = false;  // the pad in use was pulled out since the last reading
+  int x = 0, y = 0;        // -32768..32767: left stick, or the joystick's first two axes
   std::array<bool, kJoypadButtonCount> buttons{};
 };
 
@@ -31,7 +34,8 @@ class RawInput {
   // Whole keyboard: keys[code] is true while the key with that HID code is down.
   virtual void ReadKeyboard(std::array<bool, kScanCodeCount>& keys) = 0;
   virtual MouseReading ReadMouse() = 0;
-  // Opens the first attached joypad; false when there is none.
+  // Opens the first attached joypad; false when there is none. Pads are also picked up and
+  // let go while the game reads them: a pad plugged in later is opened by ReadJoypad.
   virtual bool OpenJoypad() = 0;
   virtual JoypadReading ReadJoypad() = 0;
   // Moves the cursor to client pixels (the joypad steers the cursor).

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/sdl/sdl_pad.h"
 #include "setup/page_controls.h"
 
 namespace dusk {
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kMaxVolume = 8;
 constexpr int kReadoutRefreshMs = 100;
+constexpr int kPadNamesRefreshMs = 1000;
 constexpr int kJoypadButtonCount = 16;
 constexpr std::array<const char*, 4> kJobLabels = {"加速/ｷｬﾝｾﾙ", "攻撃/決定", "武器選択",
                                                    "ﾒﾆｭｰ/ｷｬﾝｾﾙ"};
@@ -81,6 +83,15 @@ SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
                  "注意してください");
   useJoypad_ = new QCheckBox("ジョイパッドを使う", this);
   SetPageTooltip(useJoypad_, "ジョイパッドを使用するときにチェックします。");
+  attachedPads_ = std::make_unique<AttachedPads>();
+  padNames_ = new QLabel(this);
+  padNames_->setWordWrap(true);
+  SetPageTooltip(padNames_,
+                 "標準配置のパッドのボタン番号:\n"
+                 "ボタン1 A, ボタン2 B, ボタン3 X, ボタン4 Y, ボタン5 LB, ボタン6 RB,\n"
+                 "ボタン7 Back, ボタン8 Start, ボタン9 左スティック押し込み, "
+                 "ボタン10 右スティック押し込み,\n"
+                 "ボタン11 LT, ボタン12 RT, ボタン13-16 十字キーの上・右・下・左");
 
   auto* volumes = new QGridLayout;
   volumes->addWidget(new QLabel("BGM音量", this), 0, 0);
@@ -98,6 +109,7 @@ SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
   auto* groups = new QHBoxLayout;
   auto* padColumn = new QVBoxLayout;
   padColumn->addWidget(useJoypad_);
+  padColumn->addWidget(padNames_);
   padColumn->addWidget(MakeButtonGroup(this, "ジョイパッド設定", JoypadButtonNames(), padButtons_));
   groups->addLayout(padColumn);
   groups->addWidget(MakeButtonGroup(this, "マウス設定", MouseButtonNames(), mouseButtons_));
@@ -113,6 +125,19 @@ SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
   connect(readoutTimer_, &QTimer::timeout, this, &SoundPage::RefreshReadouts);
   readoutTimer_->start(kReadoutRefreshMs);
   RefreshReadouts();
+  padTimer_ = new QTimer(this);
+  connect(padTimer_, &QTimer::timeout, this, &SoundPage::RefreshPadNames);
+  padTimer_->start(kPadNamesRefreshMs);
+  RefreshPadNames();
+}
+
+SoundPage::~SoundPage() = default;
+
+void SoundPage::RefreshPadNames() {
+  QStringList names;
+  for (const std::string& name : attachedPads_->Names()) names << QString::fromStdString(name);
+  padNames_->setText(names.isEmpty() ? QString("接続中のパッド: なし")
+                                     : "接続中のパッド: " + names.join(", "));
 }
 
 void SoundPage::RefreshReadouts() {

@@ -4,21 +4,26 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "shared/records/records_file.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 class QTimer;
 
 namespace dusk {
 
+class AttachedPads;
+
 class SoundPage : public QWidget {
   Q_OBJECT
  public:
   explicit SoundPage(QWidget* parent = nullptr);
+  ~SoundPage() override;
 
   void ShowRecords(const RecordsFile& records);
   void TakeSettings(RecordsFile& records) const;
@@ -27,6 +32,9 @@ class SoundPage : public QWidget {
   QLineEdit* musicReadout() const { return musicReadout_; }
   QCheckBox* musicMuteBox() const { return musicMute_; }
   QComboBox* mouseList(int job) const { return mouseButtons_[job]; }
+  QLabel* padNamesLabel() const { return padNames_; }
+  // Names the pads attached now (also every second on a timer, as pads come and go).
+  void RefreshPadNames();
 
  private:
   void RefreshReadouts();
@@ -43,6 +51,9 @@ class SoundPage : public QWidget {
   std::array<QComboBox*, 4> padButtons_;
   std::array<QComboBox*, 4> mouseButtons_;
   QTimer* readoutTimer_;
+  std::unique_ptr<AttachedPads> attachedPads_;
+  QLabel* padNames_;
+  QTimer* padTimer_;
 };
 
 }  // namespace dusk

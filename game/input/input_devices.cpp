@@ -24,8 +24,12 @@ bool InsideArea(const InputDevices& input, int x, int y) {
 // The stick steers the cursor; a move that would leave the client area is taken back.
 void SteerCursorWithJoypad(InputDevices& input, const RecordsFile& records, bool& cursorInside) {
   const JoypadReading pad = input.raw->ReadJoypad();
-  if (!pad.present) return;
   PointerState& pointer = input.pointer;
+  pointer.padPulledOut = pad.pulledOut ? 1 : 0;
+  if (!pad.present) {
+    input.joypadWeaponLatch = 0;
+    return;
+  }
   const int startX = input.cursorX, startY = input.cursorY;
   input.cursorX += ScaleJoypadAxis(pad.x) / kJoypadCursorDivisor;
   if (input.cursorX < 0 || input.cursorX > input.areaWidth) input.cursorX = startX;
@@ -95,8 +99,8 @@ bool CreateKeyboard(InputDevices& input) {
 }
 
 bool CreateJoypad(InputDevices& input) {
-  input.joypadReady = input.raw && input.raw->OpenJoypad();
-  return input.joypadReady;
+  input.joypadReady = input.raw != nullptr;
+  return input.joypadReady && input.raw->OpenJoypad();
 }
 
 void ReadInput(InputDevices& input, const RecordsFile& records) {
@@ -104,6 +108,7 @@ void ReadInput(InputDevices& input, const RecordsFile& records) {
   PointerState& pointer = input.pointer;
   pointer.attack = 0;
   pointer.acceleration = 0;
+  pointer.padPulledOut = 0;
 
   MouseReading mouse;
   if (input.mouseReady) mouse = input.raw->ReadMouse();
@@ -163,6 +168,7 @@ void ResetPointer(InputDevices& input, int width, int height, int extent) {
   pointer.attack = 0;
   pointer.acceleration = 0;
   pointer.menuRequest = 0;
+  pointer.padPulledOut = 0;
   pointer.extentWidth = extent;
   pointer.extentHeight = extent;
   input.areaWidth = width;

@@ -31,6 +31,7 @@ struct PointerState {
   int attack = 0;            // fire button 1 held
   int acceleration = 0;      // fire button 2 held
   int menuRequest = 0;       // 1 only in the read in which the menu button went down
+  int padPulledOut = 0;      // 1 only in the read that found the pad in use pulled out
   int extentWidth = kPointerExtentStart, extentHeight = kPointerExtentStart;
   int wheelAmount = 0;       // weapon-selection amount, 120 per step; the snapshot takes it
 };
@@ -39,7 +40,7 @@ struct InputDevices {
   RawInput* raw = nullptr;
   bool mouseReady = false;
   bool keyboardReady = false;
-  bool joypadReady = false;
+  bool joypadReady = false;  // pads are read (and picked up when plugged in later)
   // Whole keyboard by game key code; kKeyDown set while a key is down.
   std::array<std::uint8_t, kKeyStateSize> keys{};
   PointerState pointer;
@@ -52,6 +53,7 @@ struct InputDevices {
 bool CreateInput(InputDevices& input, RawInput* raw);
 bool CreateMouse(InputDevices& input);
 bool CreateKeyboard(InputDevices& input);
+// Starts reading pads; true when one is attached now. One plugged in later is picked up.
 bool CreateJoypad(InputDevices& input);
 
 // Reads mouse, joypad and keyboard once and updates the pointer state.

@@ -61,6 +61,8 @@ void TakeInputSnapshot(GameState& game) {
   snap.fireButton1 = pointer.attack;
   snap.fireButton2 = pointer.acceleration;
   if (!snap.pauseRequest) snap.pauseRequest = pointer.menuRequest;
+  // A pad pulled out mid-mission pauses the game, as Escape does.
+  if (pointer.padPulledOut && game.missionRunning == 1) snap.pauseRequest = 1;
 
   StepWeaponSelector(game);
   ApplyKeyEdges(game);

@@ -44,27 +44,9 @@ MouseReading SdlInput::ReadMouse() {
   return reading;
 }
 
-bool SdlInput::OpenJoypad() {
-  if (joystick_) return true;
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    joystick_ = SDL_JoystickOpen(i);
-    if (joystick_) return true;
-  }
-  return false;
-}
+bool SdlInput::OpenJoypad() { return pad_.Open(); }
 
-JoypadReading SdlInput::ReadJoypad() {
-  JoypadReading reading;
-  if (!joystick_ || !SDL_JoystickGetAttached(joystick_)) return reading;
-  SDL_JoystickUpdate();
-  reading.present = true;
-  reading.x = SDL_JoystickGetAxis(joystick_, 0);
-  reading.y = SDL_JoystickGetAxis(joystick_, 1);
-  int buttons = SDL_JoystickNumButtons(joystick_);
-  for (int i = 0; i < kJoypadButtonCount && i < buttons; ++i)
-    reading.buttons[i] = SDL_JoystickGetButton(joystick_, i) != 0;
-  return reading;
-}
+JoypadReading SdlInput::ReadJoypad() { return pad_.Read(); }
 
 void SdlInput::WarpMouse(int x, int y) {
   SDL_Window* window = window_.handle();
@@ -76,9 +58,6 @@ void SdlInput::WarpMouse(int x, int y) {
   SDL_WarpMouseInWindow(window, windowX, windowY);
 }
 
-void SdlInput::Close() {
-  if (joystick_) SDL_JoystickClose(joystick_);
-  joystick_ = nullptr;
-}
+void SdlInput::Close() { pad_.Close(); }
 
 }  // namespace dusk

@@ -1,10 +1,9 @@
 #pragma once
-// Keyboard, mouse and first joystick on SDL2. The mouse position is reported in back-buffer
-// pixels (the renderer's logical size), also when full screen scales the picture.
+// Keyboard, mouse and joypad on SDL2. The mouse position is reported in back-buffer pixels
+// (the renderer's logical size), also when full screen scales the picture.
 
 #include "platform/raw_input.h"
-
-struct _SDL_Joystick;
+#include "platform/sdl/sdl_pad.h"
 
 namespace dusk {
 
@@ -25,7 +24,7 @@ class SdlInput final : public RawInput {
 
  private:
   SdlWindow& window_;
-  _SDL_Joystick* joystick_ = nullptr;
+  SdlPad pad_;
   int wheel_ = 0;
 };
 

@@ -21,9 +21,9 @@ struct SdlPlatform::Parts {
 };
 
 SdlPlatform::SdlPlatform() {
-  // The game reads the joystick itself every frame; it needs no joystick events.
+  // The game reads the joypad itself every frame, also while another window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "SDL_Init(): %s\n", SDL_GetError());
     return;
   }
@@ -51,7 +51,7 @@ SdlPlatform::~SdlPlatform() {
     parts_->window.Close();
     parts_.reset();
   }
-  if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+  if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
 
 PlatformServices SdlPlatform::services() {

@@ -1,6 +1,6 @@
 #pragma once
-// The real backend: SDL2's video, events, renderer, keyboard, mouse and joystick, and the
-// steady clock. One per process; it initialises SDL and shuts it down again.
+// The real backend: SDL2's video, events, renderer, keyboard, mouse and game controllers,
+// and the steady clock. One per process; it initialises SDL and shuts it down again.
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace dusk {
 
 class SdlPlatform {
  public:
-  // Initialises SDL's video and joystick parts; check ok() before use.
+  // Initialises SDL's video and game controller parts; check ok() before use.
   SdlPlatform();
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
