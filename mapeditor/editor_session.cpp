@@ -21,6 +21,9 @@ bool IsBrushSize(int size) {
 }
 
 QString SaveFailureText(const StageSaveResult& result) {
+  if (result.nameRefused)
+    return QStringLiteral("このファイル名では保存できません（プレビュー画像またはコメントのファイル名が"
+                          "マップ自身と重なるか、別のフォルダになります）。");
   QStringList failed;
   if (!result.mapWritten) failed << QStringLiteral("マップ");
   if (result.mapWritten && !result.previewWritten) failed << QStringLiteral("プレビュー画像");

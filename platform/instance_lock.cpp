@@ -2,33 +2,53 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 
 namespace dusk {
 
 InstanceLock::~InstanceLock() { Release(); }
 
-std::string InstanceLock::LockFilePath() {
-  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-  if (runtimeDir && *runtimeDir) return std::string(runtimeDir) + "/dr_lumenmutex";
-  std::error_code ec;
-  std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-  if (ec) tmp = "/tmp";
-  return (tmp / ("dr_lumenmutex-" + std::to_string(getuid()))).string();
+InstanceLock::Status InstanceLock::Unavailable(const std::string& reason) {
+  problem_ = "The lock file \"" + LockFilePath().string() +
+             "\" that keeps duskrift and dusksetup from running at the same time cannot be "
+             "used (" + reason + ").";
+  return Status::kUnavailable;
 }
 
 InstanceLock::Status InstanceLock::TryAcquire() {
   if (held()) return Status::kAcquired;
-  int fd = open(LockFilePath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return Status::kUnavailable;
+  problem_.clear();
+  const std::string path = LockFilePath().string();
+  // Never through a planted symbolic link; O_NONBLOCK so a FIFO at the name cannot hang us.
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+  // A read-only folder that already holds the file: a lock needs no write access.
+  if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+    const int createError = errno;
+    fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    if (fd < 0) errno = createError;
+  }
+  if (fd < 0) return Unavailable(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return Unavailable("not a regular file");
+  }
   // flock belongs to the open file description, so even a second open in this same process
   // is refused while the first holds it.
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return Status::kHeldByOther;
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return Status::kHeldByOther;
+    return Unavailable(std::strerror(error));
   }
   fd_ = fd;
   return Status::kAcquired;
@@ -36,8 +56,8 @@ InstanceLock::Status InstanceLock::TryAcquire() {
 
 void InstanceLock::Release() {
   if (!held()) return;
-  flock(fd_, LOCK_UN);
-  close(fd_);
+  ::flock(fd_, LOCK_UN);
+  ::close(fd_);
   fd_ = -1;
 }
 

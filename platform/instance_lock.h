@@ -1,24 +1,31 @@
 #pragma once
 // The single-instance rule shared by duskrift and dusksetup: only one of the two programs
-// runs at a time for a user. An exclusive flock on a per-user lock file named
-// "dr_lumenmutex" stands in for a named mutex; the kernel drops it when the process ends,
-// so a crashed program never leaves a stale lock behind.
+// runs at a time on one working folder, because both rewrite that folder's "common.dat".
+// An exclusive flock on the lock file "dr_lumenmutex.lock" in the working folder stands in
+// for a named mutex: two programs sharing a folder always exclude each other whatever their
+// environment, and the file (mode 0600) cannot be held by other users. The kernel drops the
+// lock when the process ends, so a crashed program never leaves a stale lock behind. The file
+// itself stays in the folder; it holds nothing.
 
+#include <filesystem>
 #include <string>
 
 namespace dusk {
 
+inline constexpr char kInstanceLockFileName[] = "dr_lumenmutex.lock";
+
 class InstanceLock {
  public:
-  InstanceLock() = default;
+  // `folder`: the folder whose records the lock protects (the working folder by default).
+  explicit InstanceLock(std::filesystem::path folder = ".") : folder_(std::move(folder)) {}
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
   enum class Status { kAcquired, kHeldByOther, kUnavailable };
 
-  // Takes the lock. kHeldByOther: the game or the configuration program already runs;
-  // kUnavailable: the lock file cannot be opened at all.
+  // Takes the lock. kHeldByOther: the game or the configuration program already runs on this
+  // folder; kUnavailable: the lock file cannot be made, opened or locked (see problem()).
   Status TryAcquire();
   // The same, as a flag: true only when the lock is now held.
   bool Acquire() { return TryAcquire() == Status::kAcquired; }
@@ -26,12 +33,16 @@ class InstanceLock {
   void Release();
   bool held() const { return fd_ >= 0; }
 
-  // Where the lock file lives: $XDG_RUNTIME_DIR/dr_lumenmutex, else
-  // <temp folder>/dr_lumenmutex-<uid>.
-  static std::string LockFilePath();
+  std::filesystem::path LockFilePath() const { return folder_ / kInstanceLockFileName; }
+  // Why the last TryAcquire gave kUnavailable, as a sentence for the player; empty otherwise.
+  const std::string& problem() const { return problem_; }
 
  private:
+  Status Unavailable(const std::string& reason);
+
+  std::filesystem::path folder_;
   int fd_ = -1;
+  std::string problem_;
 };
 
 }  // namespace dusk

@@ -3,9 +3,12 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "platform/qt/app_icon.h"
 #include "setup/basic_page.h"
@@ -51,7 +54,12 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
 
-  ReadRecords(records_);
+  int readError = 0;
+  if (ReadRecords(records_, kRecordsFileName, &readError) == RecordsReadStatus::kUnreadable) {
+    recordsProblem_ = RecordsUnreadableMessage(kRecordsFileName, readError);
+    // Shown once the dialog is up, so the player sees what it is about.
+    QTimer::singleShot(0, this, [this] { ReportProblem(recordsProblem_); });
+  }
   basic_->ShowRecords(records_);
   sound_->ShowRecords(records_);
   score_->ShowRecords(records_);
@@ -62,16 +70,32 @@ void SetupDialog::accept() {
   // Ranking, best times and the unlock fields go back exactly as they were read.
   basic_->TakeSettings(records_);
   sound_->TakeSettings(records_);
-  WriteRecords(records_);
-  QDialog::accept();
+  if (SaveRecords()) QDialog::accept();
 }
 
 // The basic page's own OK: only its display choices are taken, everything else is written
 // as it was read, and the page is done.
 void SetupDialog::WriteDisplayChoices() {
   basic_->TakeDisplayChoices(records_);
-  WriteRecords(records_);
-  basic_->hide();
+  if (SaveRecords()) basic_->hide();
+}
+
+// A file that could not be read is never written over; a failed write keeps the dialog open
+// with the player's choices, so nothing is lost without a word.
+bool SetupDialog::SaveRecords() {
+  if (!recordsProblem_.empty()) {
+    ReportProblem(recordsProblem_);
+    return false;
+  }
+  int error = 0;
+  if (WriteRecords(records_, kRecordsFileName, &error)) return true;
+  ReportProblem(RecordsUnwritableMessage(kRecordsFileName, error));
+  return false;
+}
+
+void SetupDialog::ReportProblem(const std::string& text) {
+  std::fprintf(stderr, "dusksetup: %s\n", text.c_str());
+  QMessageBox::warning(this, "Duskrift 設定", QString::fromStdString(text));
 }
 
 void SetupDialog::ShowAboutBox() {

@@ -1,8 +1,10 @@
 #pragma once
 // The configuration program's one dialog: five pages in a tab control, "設定終了" writes the
-// settings to "common.dat", "設定せず終了" (also Escape and the close box) writes nothing.
+// settings to "common.dat" (a failed write is shown and the dialog stays open), "設定せず終了"
+// (also Escape and the close box) writes nothing.
 
 #include <QDialog>
+#include <string>
 
 #include "shared/records/records_file.h"
 
@@ -21,7 +23,8 @@ enum SetupTab { kVersionTab = 0, kBasicTab, kSoundTab, kScoreTab, kStageTimeTab 
 class SetupDialog : public QDialog {
   Q_OBJECT
  public:
-  // Reads "common.dat" of the working folder (defaults where it is missing or short).
+  // Reads "common.dat" of the working folder (defaults where it is missing or short). A file
+  // that is there but cannot be read is reported and never written over.
   explicit SetupDialog(QWidget* parent = nullptr);
 
   QTabWidget* tabs() const { return tabs_; }
@@ -40,8 +43,11 @@ class SetupDialog : public QDialog {
 
  private:
   void WriteDisplayChoices();
+  bool SaveRecords();
+  void ReportProblem(const std::string& text);
 
   RecordsFile records_;
+  std::string recordsProblem_;  // why "common.dat" could not be read; empty when it could
   QTabWidget* tabs_;
   BasicPage* basic_;
   SoundPage* sound_;

@@ -1,6 +1,7 @@
 #include "setup/setup_program.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 #include "platform/instance_lock.h"
 #include "setup/setup_dialog.h"
@@ -12,8 +13,13 @@ int RunSetupProgram() {
   switch (lock.TryAcquire()) {
     case InstanceLock::Status::kAcquired:
       break;
-    case InstanceLock::Status::kUnavailable:
-      return kSetupRefusedExitCode;  // no lock to be had at all: end without a word
+    case InstanceLock::Status::kUnavailable: {
+      std::fprintf(stderr, "dusksetup: %s\n", lock.problem().c_str());
+      QMessageBox box(QMessageBox::Critical, "Duskrift 設定",
+                      QString::fromStdString(lock.problem()));
+      box.exec();
+      return kSetupRefusedExitCode;
+    }
     case InstanceLock::Status::kHeldByOther: {
       QMessageBox box(QMessageBox::Critical, "システム情報",
                       "Duskrift設定またはゲーム本体が起動してます。\n"

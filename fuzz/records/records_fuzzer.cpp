@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   dusk::RecordsFile records;
-  if (!dusk::ReadRecords(records, path)) std::abort();
+  if (dusk::ReadRecords(records, path) != dusk::RecordsReadStatus::kRead) std::abort();
   const std::size_t overlaid = size < dusk::kRecordsFileSize ? size : dusk::kRecordsFileSize;
   if (std::memcmp(&records, data, overlaid) != 0) std::abort();
 
   if (!dusk::WriteRecords(records, path)) std::abort();
   dusk::RecordsFile again;
-  if (!dusk::ReadRecords(again, path)) std::abort();
+  if (dusk::ReadRecords(again, path) != dusk::RecordsReadStatus::kRead) std::abort();
   if (std::memcmp(&records, &again, sizeof records) != 0) std::abort();
   return 0;
 }

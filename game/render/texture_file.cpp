@@ -2,15 +2,34 @@
 
 #include "game/render/textures.h"
 #include "shared/archive/archive_reader.h"
+#include "shared/archive/temp_folder.h"
 
 namespace dusk {
+namespace {
 
-bool ReadTextureFile(const std::string& fileName, Image& out) {
+// Why a picture was not found: no temporary folder to unpack into (an unwritable TMPDIR), or
+// no such entry anywhere.
+std::string NotFoundReason() {
+  if (MakePrivateTempFolder().empty())
+    return "no temporary folder can be made to unpack it into (check TMPDIR)";
+  return "it is neither in the data archive nor a loose file in data/, or its archive entry "
+         "is damaged";
+}
+
+}  // namespace
+
+bool ReadTextureFile(const std::string& fileName, Image& out, std::string* problem) {
   // One reader per load: each thread that loads pictures has its own.
   ArchiveReader reader;
   const std::string path = reader.ExtractFile(fileName);
-  if (!reader.found() || !LoadBmpImage(path, out)) {
+  const bool found = reader.found();
+  if (!found || !LoadBmpImage(path, out)) {
+    const std::string reason =
+        found ? "it is not a BMP picture the game can read" : NotFoundReason();
+    const std::string text = "The picture \"" + fileName + "\" cannot be loaded: " + reason + ".";
     std::fputs("D3DXCreateTextureFromFileEx() Error\n", stderr);
+    std::fprintf(stderr, "duskrift: %s\n", text.c_str());
+    if (problem) *problem = text;
     return false;
   }
   reader.Cleanup();

@@ -53,22 +53,30 @@ DecodedTextureGroup ReadTextureGroup(int group) {
   DecodedTextureGroup decoded;
   decoded.group = group;
   for (const TextureGroupEntry* entry = TextureGroupFiles(group); entry->fileName; ++entry)
-    if (!ReadTextureFile(entry->fileName, decoded.images[entry->slot])) return decoded;
+    if (!ReadTextureFile(entry->fileName, decoded.images[entry->slot], &decoded.problem))
+      return decoded;
   decoded.ok = true;
   return decoded;
 }
 
-bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded) {
-  if (!decoded.ok) return false;
+bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded, std::string* problem) {
+  if (!decoded.ok) {
+    if (problem) *problem = decoded.problem;
+    return false;
+  }
   for (const TextureGroupEntry* entry = TextureGroupFiles(decoded.group); entry->fileName; ++entry)
     if (!InstallTexture(renderer, renderer.named[entry->slot],
-                        std::move(decoded.images[entry->slot])))
+                        std::move(decoded.images[entry->slot]))) {
+      if (problem)
+        *problem = std::string("The picture \"") + entry->fileName +
+                   "\" cannot be put on the drawing device.";
       return false;
+    }
   return true;
 }
 
-bool LoadTextureGroup(Renderer& renderer, int group) {
-  return InstallTextureGroup(renderer, ReadTextureGroup(group));
+bool LoadTextureGroup(Renderer& renderer, int group, std::string* problem) {
+  return InstallTextureGroup(renderer, ReadTextureGroup(group), problem);
 }
 
 bool LoadScreenSet(Renderer& renderer, int set) {

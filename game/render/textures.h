@@ -21,9 +21,10 @@ struct TextureGroupEntry {
 const TextureGroupEntry* TextureGroupFiles(int group);
 
 // Finds the bitmap through the archive reader (packed archive, then loose file in data/)
-// and decodes it with the colour key made transparent. Prints "D3DXCreateTextureFromFileEx()
-// Error" on standard error when it fails.
-bool ReadTextureFile(const std::string& fileName, Image& out);
+// and decodes it with the colour key made transparent. When it fails, prints
+// "D3DXCreateTextureFromFileEx() Error" and a line with the file and the reason on standard
+// error, and gives that sentence in `problem`.
+bool ReadTextureFile(const std::string& fileName, Image& out, std::string* problem = nullptr);
 
 // Puts a decoded picture into a slot, replacing what was there.
 bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image);
@@ -35,11 +36,14 @@ struct DecodedTextureGroup {
   int group = 0;
   std::array<Image, kNamedTextureCount> images;
   bool ok = false;
+  std::string problem;  // why not, for the player
 };
 // Reads a group's files in order and stops at the first failure.
 DecodedTextureGroup ReadTextureGroup(int group);
-bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded);
-bool LoadTextureGroup(Renderer& renderer, int group);
+// On failure `problem` (when given) says which picture and why.
+bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded,
+                         std::string* problem = nullptr);
+bool LoadTextureGroup(Renderer& renderer, int group, std::string* problem = nullptr);
 
 // Replaces the screen textures by a set (0 title, 1 ending). Asking for the loaded set does
 // nothing and returns false.

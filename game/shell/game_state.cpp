@@ -32,7 +32,10 @@ void ConstructGameState(GameState& game, const PlatformServices& platform,
   game.renderer.window = platform.window;
   game.pacer.clock = platform.clock;
 
-  ReadRecords(game.records, recordsPath);
+  int readError = 0;
+  game.recordsProblem.clear();
+  if (ReadRecords(game.records, recordsPath, &readError) == RecordsReadStatus::kUnreadable)
+    game.recordsProblem = RecordsUnreadableMessage(recordsPath, readError);
   if (game.records.missionsOpen == 0) game.records.missionsOpen = 1;
   ResetSnapshot(game);
 

@@ -55,6 +55,9 @@ struct GameState {
 
   // The records block, read at construction and written at shutdown.
   RecordsFile records{};
+  // Why "common.dat" could not be read; empty when it was read or is missing. A file that is
+  // there but unreadable is never written over in the run.
+  std::string recordsProblem;
 
   // Device owners.
   Renderer renderer;
@@ -105,8 +108,8 @@ struct GameState {
 // The chosen screen size for the records' screen-size index (0 to 3); false for other values.
 bool ScreenSizeFromIndex(int index, PixelSize& size);
 
-// Builds the state: records read from `recordsPath` (defaults when missing, furthest mission
-// 0 made 1), input snapshot reset, chosen size and window mode settled against the desktop.
+// Builds the state: records read from `recordsPath` (defaults when missing or unreadable, the
+// reason for the latter in `recordsProblem`; furthest mission 0 made 1), input snapshot reset, chosen size and window mode settled against the desktop.
 void ConstructGameState(GameState& game, const PlatformServices& platform,
                         const std::string& recordsPath);
 

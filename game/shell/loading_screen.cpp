@@ -47,7 +47,7 @@ void LoadSoundEffects(SoundPlayer& sound) {
     sound.LoadSoundEffect(effect.fileName, effect.id);
 }
 
-bool LoadBehindLoadingScreen(GameState& game) {
+bool LoadBehindLoadingScreen(GameState& game, std::string* problem) {
   game.loadingFinished = false;
   game.loaderFinished = false;
   DecodedTextureGroup group1;
@@ -60,7 +60,7 @@ bool LoadBehindLoadingScreen(GameState& game) {
   AnimateNowLoading(game);
   loader.join();
   game.loaderFinished = true;
-  return InstallTextureGroup(game.renderer, std::move(group1));
+  return InstallTextureGroup(game.renderer, std::move(group1), problem);
 }
 
 }  // namespace dusk

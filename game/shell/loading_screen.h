@@ -18,8 +18,8 @@ inline constexpr int kNowLoadingFadeFrames = 64;
 int NowLoadingAlpha(int phase, int fade);
 
 // Loads texture group 1 and the sound effects behind the loading screen. False when a
-// picture of group 1 could not be loaded.
-bool LoadBehindLoadingScreen(GameState& game);
+// picture of group 1 could not be loaded; `problem` (when given) then says which and why.
+bool LoadBehindLoadingScreen(GameState& game, std::string* problem = nullptr);
 
 // Loads every sound effect of the start-up table, in its order (a missing one stays silent).
 void LoadSoundEffects(SoundPlayer& sound);

@@ -1,5 +1,6 @@
 #include "game/shell/startup.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "game/play/fast_math.h"
@@ -28,9 +29,15 @@ bool OpenGameWindow(GameState& game) {
   return game.platform.window->Open(kWindowTitle, client, game.renderer.windowed == 0);
 }
 
+// Problems with the player's files go to standard error and to a message box.
+void ReportProblem(GameState& game, const std::string& text) {
+  std::fprintf(stderr, "duskrift: %s\n", text.c_str());
+  game.platform.window->ShowError(kProblemCaption, text);
+}
+
 }  // namespace
 
-bool InitializeGame(GameState& game) {
+bool InitializeGame(GameState& game, std::string* problem) {
   game.platform.window->ShowCursor(false);
 
   Renderer& renderer = game.renderer;
@@ -50,8 +57,8 @@ bool InitializeGame(GameState& game) {
     return false;
   CreateJoypad(game.input);  // the game runs without a joypad
 
-  if (!LoadTextureGroup(renderer, 0)) return false;
-  if (!LoadBehindLoadingScreen(game)) return false;
+  if (!LoadTextureGroup(renderer, 0, problem)) return false;
+  if (!LoadBehindLoadingScreen(game, problem)) return false;
 
   SettleScreenGeometry(game);
   return true;
@@ -65,8 +72,11 @@ void ShutdownGame(GameState& game, const std::string& recordsPath) {
   game.sound.ReleaseSound();
   ReleaseInput(game.input);
   ReleaseAll(game.renderer);
-  // A records file that cannot be written is skipped in silence.
-  WriteRecords(game.records, recordsPath);
+  // A records file that is there but could not be read is never written over.
+  if (!game.recordsProblem.empty()) return;
+  int error = 0;
+  if (!WriteRecords(game.records, recordsPath, &error))
+    ReportProblem(game, RecordsUnwritableMessage(recordsPath, error));
 }
 
 int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
@@ -75,7 +85,9 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
     case InstanceLock::Status::kAcquired:
       break;
     case InstanceLock::Status::kUnavailable:
-      return kAlreadyRunningExitCode;  // no lock to be had at all: end without a word
+      std::fprintf(stderr, "duskrift: %s\n", lock.problem().c_str());
+      platform.window->ShowError(kProblemCaption, lock.problem());
+      return kAlreadyRunningExitCode;
     case InstanceLock::Status::kHeldByOther:
       platform.window->ShowError(kAlreadyRunningCaption, kAlreadyRunningText);
       return kAlreadyRunningExitCode;
@@ -84,15 +96,22 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
   // Large (every table is inline), so it lives on the heap for the run.
   auto game = std::make_unique<GameState>();
   ConstructGameState(*game, platform, options.recordsPath);
+  if (!game->recordsProblem.empty()) ReportProblem(*game, game->recordsProblem);
   if (!OpenGameWindow(*game)) return 1;
 
-  if (InitializeGame(*game)) RunSequencer(*game);
+  std::string problem;
+  const bool started = InitializeGame(*game, &problem);
+  if (started) {
+    RunSequencer(*game);
+  } else if (!problem.empty()) {
+    ReportProblem(*game, problem + " The game cannot start.");
+  }
   ShutdownGame(*game, options.recordsPath);
 
   game.reset();
   platform.window->Close();
   lock.Release();
-  return 0;
+  return started ? 0 : kStartFailedExitCode;
 }
 
 }  // namespace dusk

@@ -15,6 +15,10 @@ inline constexpr char kAlreadyRunningText[] =
     "Duskrift設定またはゲーム本体が起動してます。\n両方起動することは出来ませんので先に閉じてください。";
 inline constexpr char kAlreadyRunningCaption[] = "システム情報";
 inline constexpr int kAlreadyRunningExitCode = -1;
+// The exit code of a start-up whose set-up of devices or data failed.
+inline constexpr int kStartFailedExitCode = 1;
+// The caption of the messages about the player's files and a failed start.
+inline constexpr char kProblemCaption[] = "Duskrift";
 
 struct GameRunOptions {
   std::string recordsPath = kRecordsFileName;  // "common.dat" in the working folder
@@ -24,8 +28,11 @@ struct GameRunOptions {
 int RunGame(const PlatformServices& platform, const GameRunOptions& options = {});
 
 // Start-up's ordered set-up of devices, textures and sounds; false at the first failing step.
-bool InitializeGame(GameState& game);
-// Releases sound, input and rendering and writes the records; runs also after a failed set-up.
+// A picture that cannot be loaded is named, with the reason, in `problem` (when given); the
+// device steps report in their own words.
+bool InitializeGame(GameState& game, std::string* problem = nullptr);
+// Releases sound, input and rendering and writes the records (unless the file could not be
+// read at start; a failed write is reported); runs also after a failed set-up.
 void ShutdownGame(GameState& game, const std::string& recordsPath);
 
 }  // namespace dusk

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <memory>
 
-#include "shared/records/file_block.h"
 #include "shared/stagemap/stage_preview.h"
 
 namespace dusk {
@@ -32,26 +31,32 @@ std::filesystem::path PreviewPathFor(const std::filesystem::path& mapPath) {
   return name + std::string(kPreviewExtension);
 }
 
+bool IsSavableMapPath(const std::filesystem::path& mapPath) {
+  const std::filesystem::path preview = PreviewPathFor(mapPath);
+  const std::filesystem::path comments = CommentPathFor(mapPath);
+  return mapPath.has_filename() && preview != mapPath && comments != mapPath &&
+         preview.parent_path() == mapPath.parent_path() &&
+         comments.parent_path() == mapPath.parent_path();
+}
+
 long ReadStageMapFile(const std::filesystem::path& path, StageMap& map) {
   // Read into a scratch block first so a read error part-way leaves `map` untouched.
   auto scratch = std::make_unique<StageMap>();
-  long count = ReadFilePrefix(path, scratch.get(), kStageMapFileSize);
-  if (count > 0) std::memcpy(&map, scratch.get(), static_cast<std::size_t>(count));
-  return count;
+  const FileReadResult read = ReadFilePrefix(path, scratch.get(), kStageMapFileSize);
+  if (read.status != FileReadStatus::kRead) return -1;
+  std::memcpy(&map, scratch.get(), read.count);
+  return static_cast<long>(read.count);
 }
 
 bool WriteStageMapFile(const std::filesystem::path& path, const StageMap& map) {
   return WriteFileReplacing(path, &map, kStageMapFileSize);
 }
 
-bool ReadStageComments(const std::filesystem::path& path, StageComments& comments) {
+FileReadStatus ReadStageComments(const std::filesystem::path& path, StageComments& comments) {
   std::memset(&comments, 0, sizeof comments);
-  long count = ReadFilePrefix(path, &comments, kCommentFileSize);
-  if (count < 0) {
-    std::memset(&comments, 0, sizeof comments);
-    return false;
-  }
-  return true;
+  const FileReadResult read = ReadFilePrefix(path, &comments, kCommentFileSize);
+  if (read.status != FileReadStatus::kRead) std::memset(&comments, 0, sizeof comments);
+  return read.status;
 }
 
 bool WriteStageComments(const std::filesystem::path& path, const StageComments& comments) {
@@ -61,13 +66,18 @@ bool WriteStageComments(const std::filesystem::path& path, const StageComments& 
 bool LoadStageFiles(const std::filesystem::path& mapPath, StageMap& map, StageComments& comments) {
   std::memset(&map, 0, sizeof map);
   bool mapRead = ReadStageMapFile(mapPath, map) >= 0;
-  ReadStageComments(CommentPathFor(mapPath), comments);
-  return mapRead;
+  bool commentsUsable = ReadStageComments(CommentPathFor(mapPath), comments) !=
+                        FileReadStatus::kFailed;
+  return mapRead && commentsUsable;
 }
 
 StageSaveResult SaveStageFiles(const std::filesystem::path& mapPath, const StageMap& map,
                                const StageComments& comments) {
   StageSaveResult result{};
+  if (!IsSavableMapPath(mapPath)) {
+    result.nameRefused = true;
+    return result;
+  }
   result.mapWritten = WriteStageMapFile(mapPath, map);
   if (result.mapWritten) result.previewWritten = WriteStagePreview(PreviewPathFor(mapPath), map);
   result.commentsWritten = WriteStageComments(CommentPathFor(mapPath), comments);

@@ -188,7 +188,7 @@ TEST_P(BuiltStageTest, PreviewAndCommentsAreTheEditorsFiles) {
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const char*>(expected->data())));
 
   auto comments = std::make_unique<StageComments>();
-  ASSERT_TRUE(ReadStageComments(CommentPathFor(mapPath), *comments));
+  ASSERT_EQ(ReadStageComments(CommentPathFor(mapPath), *comments), FileReadStatus::kRead);
   EXPECT_EQ(std::filesystem::file_size(CommentPathFor(mapPath)), kCommentFileSize);
   for (int i = 0; i < map_->placementCount; ++i) {
     EXPECT_FALSE(CommentText(*comments, i).empty()) << "placement " << i << " has no comment";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -65,7 +66,7 @@ std::int32_t IntAt(const std::vector<unsigned char>& bytes, std::size_t offset) 
 TEST_F(RecordsIo, MissingFileGivesDefaultsAndWriteCreatesTheDefaultImage) {
   RecordsFile r;
   std::memset(&r, 0x5A, sizeof r);
-  EXPECT_FALSE(ReadRecords(r, path_));
+  EXPECT_EQ(ReadRecords(r, path_), RecordsReadStatus::kMissing);
   ASSERT_TRUE(WriteRecords(r, path_));
   std::vector<unsigned char> bytes = FileBytes();
   ASSERT_EQ(bytes.size(), kRecordsFileSize);
@@ -96,7 +97,7 @@ TEST_F(RecordsIo, ShortFileOverlaysOnlyItsOwnBytes) {
   hundred[0x63] = 0;
   WriteBytes(hundred);
   RecordsFile r;
-  ASSERT_TRUE(ReadRecords(r, path_));
+  ASSERT_EQ(ReadRecords(r, path_), RecordsReadStatus::kRead);
   std::vector<unsigned char> expected = BytesOf(DefaultRecords());
   std::copy(hundred.begin(), hundred.end(), expected.begin());
   EXPECT_EQ(BytesOf(r), expected);
@@ -110,7 +111,7 @@ TEST_F(RecordsIo, LongFileReadsFirstBlockAndNextWriteTruncates) {
   std::vector<unsigned char> bytes(kRecordsFileSize + 500, 0x11);
   WriteBytes(bytes);
   RecordsFile r;
-  ASSERT_TRUE(ReadRecords(r, path_));
+  ASSERT_EQ(ReadRecords(r, path_), RecordsReadStatus::kRead);
   EXPECT_EQ(r.autoSaveBestReplay, 0x11111111);
   ASSERT_TRUE(WriteRecords(r, path_));
   EXPECT_EQ(FileBytes(), std::vector<unsigned char>(kRecordsFileSize, 0x11));
@@ -125,15 +126,43 @@ TEST_F(RecordsIo, ValuesOutOfRangeRoundTripUnchanged) {
   r.rankingNames[19] = {'z', 'y', '\0', '\xff', 'A', ' '};
   ASSERT_TRUE(WriteRecords(r, path_));
   RecordsFile back;
-  ASSERT_TRUE(ReadRecords(back, path_));
+  ASSERT_EQ(ReadRecords(back, path_), RecordsReadStatus::kRead);
   EXPECT_EQ(BytesOf(back), BytesOf(r));
 }
 
-TEST_F(RecordsIo, UnreadablePathKeepsDefaults) {
-  fs::create_directories(path_);  // "common.dat" is a folder
-  RecordsFile r;
-  EXPECT_FALSE(ReadRecords(r, path_));
-  EXPECT_EQ(BytesOf(r), BytesOf(DefaultRecords()));
+// A file that is there but cannot be read is told apart from a missing one, with its reason.
+// A folder in place of the file stops root as well; a mode of 000 only stops other users.
+TEST_F(RecordsIo, UnreadableFileIsToldFromMissingOneAndKeepsDefaults) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& path);
+    int error;
+    bool stopsRoot;
+  };
+  const Case cases[] = {
+      {"folder in place of the file", [](const fs::path& p) { fs::create_directories(p); },
+       EISDIR, true},
+      {"no read permission",
+       [](const fs::path& p) {
+         std::ofstream(p) << "played records";
+         fs::permissions(p, fs::perms::none);
+       },
+       EACCES, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.stopsRoot && ::geteuid() == 0) continue;
+    fs::remove_all(path_);
+    c.make(path_);
+    RecordsFile r;
+    std::memset(&r, 0x5A, sizeof r);
+    int error = 0;
+    EXPECT_EQ(ReadRecords(r, path_, &error), RecordsReadStatus::kUnreadable);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(BytesOf(r), BytesOf(DefaultRecords()));
+    EXPECT_NE(RecordsUnreadableMessage(path_, error).find(std::strerror(c.error)),
+              std::string::npos);
+  }
 }
 
 TEST_F(RecordsIo, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
@@ -154,7 +183,7 @@ TEST_F(RecordsIo, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
     fs::permissions(folder_, fs::perms::owner_all);
   }
   RecordsFile back;
-  ASSERT_TRUE(ReadRecords(back, path_));
+  ASSERT_EQ(ReadRecords(back, path_), RecordsReadStatus::kRead);
   EXPECT_EQ(back.musicVolume, 3);
   EXPECT_EQ(FolderEntries().size(), 2u);  // common.dat and the blocking folder only
 }
@@ -174,12 +203,13 @@ TEST_F(RecordsIo, WriteCutShortKeepsOldFileWhole) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     RecordsFile fresh = DefaultRecords();
     fresh.effectVolume = 6;
-    ::_exit(WriteRecords(fresh, path_) ? 0 : 1);
+    int error = 0;
+    ::_exit(WriteRecords(fresh, path_, &error) ? 0 : error);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(WEXITSTATUS(status), EFBIG);  // the reason comes back with the failure
   EXPECT_EQ(FileBytes(), BytesOf(old));
   EXPECT_EQ(FolderEntries().size(), 1u);
 }

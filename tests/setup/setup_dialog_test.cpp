@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstring>
+#include <functional>
+
+#include <sys/resource.h>
 
 #include "platform/instance_lock.h"
 #include "setup/basic_page.h"
@@ -55,6 +60,22 @@ RecordsFile PlayedRecords() {
   records.bestTimes[25][4] = 59;
   records.starLevel = 2;
   return records;
+}
+
+// Runs `action`, answering every message box that comes up meanwhile; returns their texts.
+QStringList AnswerBoxes(const std::function<void()>& action) {
+  QStringList texts;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&texts] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      texts << box->text();
+      box->accept();
+    }
+  });
+  timer.start();
+  action();
+  return texts;
 }
 
 }  // namespace
@@ -168,7 +189,7 @@ class SetupDialogTest : public QObject {
     QCOMPARE(dialog.basicPage()->resolutionList()->currentIndex(), -1);
     dialog.okButton()->click();
     RecordsFile written;
-    QVERIFY(ReadRecords(written));
+    QVERIFY(ReadRecords(written) == RecordsReadStatus::kRead);
     QCOMPARE(written.difficulty, -1);
     QCOMPARE(written.screenSize, -1);
     QCOMPARE(written.mouseMenuButton, -1);
@@ -207,6 +228,60 @@ class SetupDialogTest : public QObject {
     RecordsFile expected = DefaultRecords();
     expected.renderDevice = 1;
     QCOMPARE(ReadCommonDat(), Bytes(expected));
+  }
+
+  // A folder in place of "common.dat" cannot be read, by root either: the dialog says so at
+  // once, and "設定終了" says it again and writes nothing.
+  void unreadableFileIsReportedAndNeverWrittenOver() {
+    QVERIFY(QDir().mkpath(QString(kRecordsFileName) + "/inside"));
+    bool stayedOpen = false;
+    QStringList shown = AnswerBoxes([&stayedOpen] {
+      SetupDialog dialog;
+      dialog.show();
+      QTest::qWait(200);
+      dialog.okButton()->click();
+      stayedOpen = dialog.isVisible();
+    });
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].contains("\"common.dat\" cannot be read (Is a directory)"));
+    QCOMPARE(shown[1], shown[0]);
+    QVERIFY(stayedOpen);
+    QVERIFY(QFileInfo(QString(kRecordsFileName) + "/inside").isDir());
+  }
+
+  // A write cut short (a file size limit stands in for a full disk) is shown, the dialog and
+  // the basic page stay open with the player's choices, and the old file stays whole.
+  void failedWriteIsShownAndKeepsTheDialogOpen() {
+    const QByteArray stored = Bytes(PlayedRecords());
+    WriteCommonDat(stored);
+    rlimit previous{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    bool dialogOpen = false;
+    bool pageOpen = false;
+    int musicVolume = 0;
+    QStringList shown = AnswerBoxes([&] {
+      SetupDialog dialog;
+      dialog.show();
+      dialog.soundPage()->musicSlider()->setValue(3);
+      const rlimit small{1000, previous.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      dialog.okButton()->click();
+      QTest::keyClick(dialog.basicPage(), Qt::Key_Return);
+      ::setrlimit(RLIMIT_FSIZE, &previous);
+      dialogOpen = dialog.isVisible();
+      pageOpen = dialog.basicPage()->isVisible();
+      musicVolume = dialog.soundPage()->musicSlider()->value();
+    });
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(shown.size(), 2);
+    for (const QString& text : shown)
+      QVERIFY(text.contains("\"common.dat\" could not be written (File too large)"));
+    QVERIFY(dialogOpen);
+    QVERIFY(pageOpen);
+    QCOMPARE(musicVolume, 3);
+    QCOMPARE(ReadCommonDat(), stored);
+    QCOMPARE(QDir::current().entryList(QDir::Files).size(), 1);  // no temporary left
   }
 
   void secondInstanceIsRefused() {

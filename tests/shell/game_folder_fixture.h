@@ -1,7 +1,7 @@
 #pragma once
-// A private working folder for a whole game run: data/ with small generated pictures, the
-// single-instance lock kept inside it, and the process's working folder moved there for the
-// test's duration.
+// A private working folder for a whole game run: data/ with small generated pictures, and the
+// process's working folder (where the single-instance lock lives) moved there for the test's
+// duration.
 
 #include <unistd.h>
 
@@ -26,8 +26,6 @@ class GameFolder {
     std::filesystem::create_directories(root_ / "data");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(root_);
-    // The lock file lives in the folder, so parallel tests never meet each other's lock.
-    setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
   }
   ~GameFolder() {
     std::filesystem::current_path(previous_);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "game/shell/startup.h"
 #include "platform/headless/headless_platform.h"
@@ -109,13 +110,50 @@ TEST_F(GameRun, SecondInstanceIsRefusedWhileTheFirstHoldsTheLock) {
   EXPECT_EQ(RecordsSize(), 0u);
 }
 
+// A "common.dat" that is there but cannot be read is reported and never written over; a
+// folder in its place stops root too.
+TEST_F(GameRun, UnreadableRecordsAreReportedAndNotWrittenOver) {
+  std::filesystem::create_directory(folder.path("common.dat"));
+  std::ofstream(folder.path("common.dat") / "inside") << "kept";
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(platform.window.errors.size(), 1u);
+  EXPECT_NE(platform.window.errors[0].find("\"common.dat\" cannot be read (Is a directory)"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder.path("common.dat") / "inside"));
+}
+
+TEST_F(GameRun, RecordsThatCannotBeWrittenAreReported) {
+  GameRunOptions options;
+  options.recordsPath = "no-such-folder/common.dat";  // missing, so written at the end
+  EXPECT_EQ(RunGame(platform.services(), options), 0);
+  ASSERT_EQ(platform.window.errors.size(), 1u);
+  EXPECT_NE(platform.window.errors[0].find(
+                "\"no-such-folder/common.dat\" could not be written (No such file or directory)"),
+            std::string::npos);
+}
+
+TEST_F(GameRun, LockThatCannotBeTakenIsReported) {
+  std::filesystem::create_directory(folder.path(kInstanceLockFileName));
+  EXPECT_EQ(Run(), kAlreadyRunningExitCode);
+  ASSERT_EQ(platform.window.errors.size(), 1u);
+  EXPECT_NE(platform.window.errors[0].find("cannot be used (Is a directory)"), std::string::npos);
+  EXPECT_FALSE(platform.window.open);
+  EXPECT_EQ(RecordsSize(), 0u);
+}
+
 class MissingPicture : public GameRun, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(MissingPicture, EndsStartUpAndStillWritesRecords) {
+// The player is told which picture and why, and the run ends with a failure code.
+TEST_P(MissingPicture, EndsStartUpWithAMessageAndStillWritesRecords) {
   folder.Remove(GetParam());
-  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Run(), kStartFailedExitCode);
   EXPECT_EQ(RecordsSize(), kRecordsFileSize);
   EXPECT_EQ(openingStartMs, 0u);  // no opening
+  ASSERT_EQ(platform.window.errors.size(), 1u);
+  EXPECT_NE(platform.window.errors[0].find(std::string(kProblemCaption) + ": The picture \"" +
+                                           GetParam() + "\" cannot be loaded: it is neither in"),
+            std::string::npos)
+      << platform.window.errors[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, MissingPicture,
@@ -124,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, MissingPicture,
 
 TEST_F(GameRun, MissingAudioDeviceEndsStartUpAndStillWritesRecords) {
   platform.audioPresent = false;
-  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Run(), kStartFailedExitCode);
   EXPECT_EQ(RecordsSize(), kRecordsFileSize);
   EXPECT_EQ(platform.input.mouseReads, 0);
 }

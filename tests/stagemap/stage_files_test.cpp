@@ -183,5 +183,57 @@ TEST_F(StageFiles, MapThatCannotBeWrittenSkipsThePreviewButNotTheComments) {
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+// A comment file that is there but cannot be read fails the load, so the editor keeps its
+// map and never saves empty comments over the file. A folder stops root too.
+TEST_F(StageFiles, UnreadableCommentFileFailsTheLoadAndMissingOneDoesNot) {
+  auto map = SampleMap();
+  auto comments = std::make_unique<StageComments>();
+  std::memset(comments.get(), 0, sizeof(StageComments));
+  auto path = folder_ / "commented.map";
+  ASSERT_TRUE(WriteStageMapFile(path, *map));
+  EXPECT_EQ(ReadStageComments(CommentPathFor(path), *comments), FileReadStatus::kMissing);
+  EXPECT_TRUE(LoadStageFiles(path, *map, *comments));
+
+  std::filesystem::create_directories(CommentPathFor(path) / "inside");
+  comments->slots[0].fill('x');
+  EXPECT_EQ(ReadStageComments(CommentPathFor(path), *comments), FileReadStatus::kFailed);
+  EXPECT_EQ(CommentText(*comments, 0), "");
+  EXPECT_FALSE(LoadStageFiles(path, *map, *comments));
+  EXPECT_TRUE(std::filesystem::is_directory(CommentPathFor(path) / "inside"));
+}
+
+// The preview replaces the last three characters of the map's name: a name whose preview
+// would be the map itself, or would land outside the map's folder, is refused unwritten.
+TEST_F(StageFiles, MapNamesWhosePreviewCollidesOrLeavesTheFolderAreRefused) {
+  struct Case { const char* name; bool savable; };
+  const Case cases[] = {
+      {"mine.map", true},
+      {"abc", true},       // preview "bmp" beside it
+      {"mine.BMP", true},  // preview "mine.bmp": another file
+      {"foo.bmp", false},  // the preview would overwrite the map
+      {"ab", false},       // the preview would go into the parent folder
+      {"x", false},
+  };
+  auto map = SampleMap();
+  auto comments = std::make_unique<StageComments>();
+  std::memset(comments.get(), 0, sizeof(StageComments));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto inner = folder_ / "maps";
+    std::filesystem::remove_all(inner);
+    std::filesystem::create_directories(inner);
+    const auto path = inner / c.name;
+    EXPECT_EQ(IsSavableMapPath(path), c.savable);
+    StageSaveResult saved = SaveStageFiles(path, *map, *comments);
+    EXPECT_EQ(saved.nameRefused, !c.savable);
+    EXPECT_EQ(saved.mapWritten && saved.previewWritten && saved.commentsWritten, c.savable);
+    if (!c.savable) {
+      EXPECT_TRUE(std::filesystem::is_empty(inner));
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                              std::filesystem::directory_iterator()), 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dusk
