@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "shared/records/replacement_file.h"
+
 namespace dusk {
 
 namespace {
@@ -40,31 +42,18 @@ bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer&
 }
 
 bool WriteReplayFile(const std::string& path, const ReplayHeader& header,
-                     const ReplayBuffer& buffer) {
+                     const ReplayBuffer& buffer, int* error) {
   int32_t count = header.frameCount;
   if (count < 0) count = 0;
   if (count > kReplayFrames) count = kReplayFrames;
   ReplayHeader written = header;
   written.frameCount = count;
-  const std::string temporary = path + ".tmp";
-  {
-    File file(std::fopen(temporary.c_str(), "wb"));
-    if (!file) return false;
-    bool ok = std::fwrite(&written, sizeof written, 1, file.get()) == 1;
-    ok = ok && std::fwrite(buffer.frames, sizeof(ReplayFrame), static_cast<size_t>(count),
-                           file.get()) == static_cast<size_t>(count);
-    ok = std::fflush(file.get()) == 0 && ok;
-    if (!ok) {
-      file.reset();
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  ReplacementFile file(path);
+  bool ok = file.Open() && file.Write(&written, sizeof written) &&
+            file.Write(buffer.frames, sizeof(ReplayFrame) * static_cast<size_t>(count)) &&
+            file.Finish() && file.Commit();
+  if (error != nullptr) *error = file.error();
+  return ok;
 }
 
 ReplayHeader HeaderForMission(const PlayState& state, int32_t startScore) {

@@ -52,10 +52,11 @@ static_assert(sizeof(ReplayHeader) == 16);
 bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer& buffer,
                     std::string* error);
 
-// Writes the header and records 0 .. frameCount - 1 (at most the buffer), through a temporary
-// file renamed over the target so a failed write never leaves half a file.
+// Writes the header and records 0 .. frameCount - 1 (at most the buffer) through a
+// ReplacementFile, so a failed write never leaves half a file nor touches an old one. On
+// failure `error` (when given) receives the errno.
 bool WriteReplayFile(const std::string& path, const ReplayHeader& header,
-                     const ReplayBuffer& buffer);
+                     const ReplayBuffer& buffer, int* error = nullptr);
 
 // The header the game's saver writes for the mission just played.
 ReplayHeader HeaderForMission(const PlayState& state, int32_t startScore);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -137,6 +142,149 @@ TEST_F(DuskpackTest, FailuresExitWithOneLineOnStandardError) {
     EXPECT_EQ(result.status, 1) << shown;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << shown << result.err;
     EXPECT_FALSE(fs::exists(root_ / "out")) << shown;
+  }
+}
+
+// Runs duskpack in a child process whose file size limit stops writes after `limit` bytes, as
+// a full disk would (root too); returns the exit status, or -1 when the child did not exit.
+int RunWithFileSizeLimit(const std::vector<std::string>& args, rlim_t limit) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::ostringstream out, err;
+    ::_exit(RunDuskpack(args, out, err));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Packing over an archive writes both new files whole before either replaces the old pair:
+// an index too big for the disk leaves the old index and data file together, as they were.
+TEST_F(DuskpackTest, FailedPackKeepsTheOldPairTogether) {
+  WriteAll(root_ / "src" / "okok.wav", sample::Sound(5000));
+  ASSERT_EQ(Run({"pack", Path("src"), Path("gamedat")}).status, 0);
+  const Bytes oldIndex = ReadAll(root_ / "gamedat.afl");
+  const Bytes oldData = ReadAll(root_ / "gamedat.afd");
+
+  fs::create_directory(root_ / "many");
+  for (int i = 0; i < 400; ++i)
+    WriteAll(root_ / "many" / (std::string(200, 'n') + std::to_string(i)), {1});
+  EXPECT_EQ(RunWithFileSizeLimit({"pack", Path("many"), Path("gamedat")}, 40'000), 1);
+  EXPECT_EQ(ReadAll(root_ / "gamedat.afl"), oldIndex);
+  EXPECT_EQ(ReadAll(root_ / "gamedat.afd"), oldData);
+  EXPECT_EQ(Run({"list", Path("gamedat")}).status, 0);
+  for (const auto& entry : fs::directory_iterator(root_))
+    EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Extracting over an old file on a disk too small for the new one: the old file stays whole
+// and the message says why. The child mounts a small tmpfs in a mount namespace of its own;
+// where it may not, the test is skipped.
+TEST_F(DuskpackTest, ExtractOnAFullDiskKeepsTheOldOutput) {
+  WriteAll(root_ / "src" / "noise.bin", sample::Noise(40'000, 3));
+  ASSERT_EQ(Run({"pack", Path("src"), Path("gamedat")}).status, 0);
+  const fs::path small = root_ / "small";
+  fs::create_directory(small);
+  enum Outcome { kKept = 0, kLost = 1, kNoFailure = 2, kNoMount = 77 };
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      ::_exit(kNoMount);
+    }
+    const Bytes old(5000, 0x42);
+    WriteAll(small / "out", old);
+    std::ostringstream out, err;
+    int status = RunDuskpack({"extract", Path("gamedat"), "noise.bin", (small / "out").string()},
+                             out, err);
+    if (status == 0) ::_exit(kNoFailure);
+    bool said = err.str().find("No space left on device") != std::string::npos;
+    ::_exit(ReadAll(small / "out") == old && said ? kKept : kLost);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "no permission to mount a tmpfs";
+  EXPECT_EQ(WEXITSTATUS(status), kKept);
+}
+
+// No output is written through the old fixed temporary name "<out>.tmp": a link planted
+// there is neither followed nor replaced.
+TEST_F(DuskpackTest, OutputsNeverFollowALinkAtTheTemporaryName) {
+  const Bytes noise = sample::Noise(20'000, 3);
+  WriteAll(root_ / "src" / "noise.bin", noise);
+  WriteAll(root_ / "noise.bin", noise);
+  ASSERT_EQ(Run({"pack", Path("src"), Path("gamedat")}).status, 0);
+  ASSERT_EQ(Run({"encode", "af2", Path("noise.bin"), Path("noise.bin.af2")}).status, 0);
+  const Bytes old(5000, 0x42);
+  struct Case { std::vector<std::string> args; std::string output; };
+  const Case cases[] = {
+      {{"extract", Path("gamedat"), "noise.bin", Path("out")}, "out"},
+      {{"encode", "af", Path("noise.bin"), Path("out")}, "out"},
+      {{"decode", Path("noise.bin.af2"), Path("out")}, "out"},
+      {{"pack", Path("src"), Path("again")}, "again.afd"},
+      {{"pack", Path("src"), Path("again")}, "again.afl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.output);
+    WriteAll(root_ / "victim", old);
+    fs::create_symlink(root_ / "victim", root_ / (c.output + ".tmp"));
+    Result result = Run(c.args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadAll(root_ / "victim"), old);
+    EXPECT_TRUE(fs::is_symlink(root_ / (c.output + ".tmp")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root_ / c.output)));
+    fs::remove(root_ / (c.output + ".tmp"));
+  }
+  EXPECT_EQ(ReadAll(root_ / "out"), noise);
+}
+
+// The game looks names up by their Shift-JIS bytes ignoring ASCII letter case: any two names
+// that meet under that rule are refused, wherever they sort.
+TEST_F(DuskpackTest, NamesTheGameCannotTellApartAreRefused) {
+  struct Case { const char* name; std::vector<std::string> files; std::string pair; };
+  const Case cases[] = {
+      {"letter case", {"A.bmp", "a.bmp"}, "\"A.bmp\" and \"a.bmp\""},
+      {"case, not neighbours", {"B.txt", "a.txt", "b.txt"}, "\"B.txt\" and \"b.txt\""},
+      {"one Shift-JIS form", {"\u301C.bmp", "\uFF5E.bmp"}, "\"\u301C.bmp\" and \"\uFF5E.bmp\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "src");
+    fs::create_directory(root_ / "src");
+    for (const std::string& file : c.files) WriteAll(root_ / "src" / file, {1});
+    Result result = Run({"pack", Path("src"), Path("gamedat")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(c.pair), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(root_ / "gamedat.afl"));
+  }
+}
+
+// An index that does not end on a whole record is damage, whatever could be listed; names are
+// listed with their control characters escaped.
+TEST_F(DuskpackTest, ListReportsADamagedIndexAndEscapesControlCharacters) {
+  WriteAll(root_ / "src" / "a\x1b[31mred.txt", {'r'});
+  WriteAll(root_ / "src" / "plain.txt", {'p'});
+  ASSERT_EQ(Run({"pack", Path("src"), Path("gamedat")}).status, 0);
+  Result listing = Run({"list", Path("gamedat")});
+  ASSERT_EQ(listing.status, 0) << listing.err;
+  EXPECT_NE(listing.out.find("a\\x1b[31mred.txt\t"), std::string::npos) << listing.out;
+  EXPECT_EQ(listing.out.find('\x1b'), std::string::npos);
+
+  const Bytes index = ReadAll(root_ / "gamedat.afl");
+  const Bytes cut(index.begin(), index.end() - 3);
+  Bytes extra = index;
+  extra.push_back(0);
+  extra.push_back(7);
+  for (const Bytes& damaged : {cut, extra}) {
+    WriteAll(root_ / "gamedat.afl", damaged);
+    Result result = Run({"list", Path("gamedat")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("gamedat.afl is damaged"), std::string::npos) << result.err;
   }
 }
 

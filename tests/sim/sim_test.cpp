@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -104,6 +106,25 @@ TEST_F(SimRun, WithoutInputTheRecordingPlaysBackTheSame) {
   EXPECT_EQ(replayed.back(), recorded.back());
 }
 
+// The replay is written through a unique temporary: a link planted at "<out>.tmp" is neither
+// followed nor replaced.
+TEST_F(SimRun, RecordingNeverWritesThroughALinkAtTheTemporaryName) {
+  const std::string map = WriteShootingRange();
+  { std::ofstream(Path("victim")) << "untouched"; }
+  fs::create_symlink(Path("victim"), Path("out.rpf.tmp"));
+  std::vector<std::string> lines;
+  std::string error;
+  ASSERT_EQ(Run({"--map", map, "--frames", "60", "--record", Path("out.rpf")}, lines, error), 0)
+      << error;
+  std::ifstream victim(Path("victim"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "untouched");
+  EXPECT_TRUE(fs::is_symlink(Path("out.rpf.tmp")));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Path("out.rpf"))));
+  ReplayHeader header;
+  auto buffer = std::make_unique<ReplayBuffer>();
+  EXPECT_TRUE(ReadReplayFile(Path("out.rpf"), header, *buffer, &error)) << error;
+}
+
 TEST_F(SimRun, TraceHasOneLinePerFrameThenTheSummary) {
   const std::string map = WriteShootingRange();
   std::vector<std::string> lines;
@@ -166,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"mission_range", {"--mission", "27"}, 2},
                       BadRun{"difficulty_range", {"--map", "x.map", "--difficulty", "5"}, 2},
                       BadRun{
-                          "input_and_replay", {"--map", "a", "--input", "b", "--replay", "c"}, 2}),
+                          "input_and_replay", {"--map", "a", "--input", "b", "--replay", "c"}, 2},
+                      BadRun{"record_and_replay", {"--replay", "a", "--record", "b"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

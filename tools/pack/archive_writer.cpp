@@ -11,6 +11,7 @@
 #include "shared/archive/archive_names.h"
 #include "shared/archive/big_endian.h"
 #include "shared/archive/decoders.h"
+#include "shared/records/replacement_file.h"
 #include "shared/text/shift_jis.h"
 #include "tools/pack/encoders.h"
 #include "tools/pack/file_bytes.h"
@@ -38,6 +39,22 @@ std::string CheckName(const std::string& name, std::optional<std::string>& shift
   shiftJis = Utf8ToShiftJis(name);
   if (!shiftJis) return "\"" + name + "\" has no Shift-JIS form";
   if (shiftJis->size() + 4 > kMaxEntryNameBytes) return "\"" + name + "\" is too long";
+  return {};
+}
+
+// Two entries the game could not tell apart: it looks names up by their Shift-JIS bytes,
+// ignoring the case of ASCII letters, so "A" and "a", or two characters with one Shift-JIS
+// form, would leave one of them unreachable. Every pair is compared by that rule.
+std::string FindSameLookupNames(const std::vector<std::string>& names,
+                                const std::vector<std::string>& shiftJisNames) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t j = i + 1; j < names.size(); ++j) {
+      if (ShiftJisNamesEqualIgnoringCase(shiftJisNames[i], shiftJisNames[j])) {
+        return "\"" + names[i] + "\" and \"" + names[j] +
+               "\" would be the same entry for the game (letter case and Shift-JIS form)";
+      }
+    }
+  }
   return {};
 }
 
@@ -79,19 +96,23 @@ std::string PackFolder(const std::string& sourceFolder, const std::string& outBa
     if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  for (size_t i = 1; i < names.size(); ++i) {
-    if (Utf8NamesEqualIgnoringCase(names[i - 1], names[i])) {
-      return "\"" + names[i - 1] + "\" and \"" + names[i] + "\" differ only in letter case";
-    }
+  std::vector<std::string> shiftJisNames;
+  for (const std::string& name : names) {
+    std::optional<std::string> shiftJisName;
+    if (std::string problem = CheckName(name, shiftJisName); !problem.empty()) return problem;
+    shiftJisNames.push_back(*shiftJisName);
+  }
+  if (std::string problem = FindSameLookupNames(names, shiftJisNames); !problem.empty()) {
+    return problem;
   }
 
   auto buffers = std::make_unique<DecoderBuffers>();
   std::vector<uint8_t> index;
   std::vector<uint8_t> data;
   std::vector<uint8_t> original;
-  for (const std::string& name : names) {
-    std::optional<std::string> shiftJisName;
-    if (std::string problem = CheckName(name, shiftJisName); !problem.empty()) return problem;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    const std::string& shiftJisName = shiftJisNames[i];
     std::string path = sourceFolder + "/" + name;
     if (!ReadFileBytes(path, original)) return "cannot read " + path;
     PackedChoice packed = EncodeSmallest(original);
@@ -101,11 +122,21 @@ std::string PackFolder(const std::string& sourceFolder, const std::string& outBa
     }
     uint32_t start = static_cast<uint32_t>(data.size());
     data.insert(data.end(), packed.bytes.begin(), packed.bytes.end());
-    AppendIndexRecord(index, *shiftJisName + std::string(PackedSuffix(packed.format)), start,
+    AppendIndexRecord(index, shiftJisName + std::string(PackedSuffix(packed.format)), start,
                       static_cast<uint32_t>(data.size()));
   }
-  if (!WriteFileBytes(outBase + ".afd", data)) return "cannot write " + outBase + ".afd";
-  if (!WriteFileBytes(outBase + ".afl", index)) return "cannot write " + outBase + ".afl";
+  // Both files are written out whole before either replaces its old copy, so a failure leaves
+  // the old pair as it was and never a new data file beside an old index.
+  ReplacementFile dataFile(outBase + ".afd");
+  ReplacementFile indexFile(outBase + ".afl");
+  for (auto [file, bytes] : {std::pair{&dataFile, &data}, std::pair{&indexFile, &index}}) {
+    if (!file->Open() || !file->Write(bytes->data(), bytes->size()) || !file->Finish()) {
+      return CannotWrite(file->target().string(), file->error());
+    }
+  }
+  for (ReplacementFile* file : {&dataFile, &indexFile}) {
+    if (!file->Commit()) return CannotWrite(file->target().string(), file->error());
+  }
   return {};
 }
 

@@ -55,6 +55,29 @@ ArchiveReaderOptions ArchiveOptions(const std::string& base) {
 
 std::string Pack(const std::vector<std::string>& args) { return PackFolder(args[1], args[2]); }
 
+// A name as the listing shows it: control characters (C0, DEL and, in UTF-8, C1) and
+// backslashes escaped, so no entry name can drive the terminal. `utf8` false: the name had
+// no Shift-JIS reading and every byte above ASCII is escaped too.
+std::string EscapedName(const std::string& name, bool utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    const bool c1 = utf8 && byte == 0xC2 && next >= 0x80 && next <= 0x9F;
+    if (byte < 0x20 || byte == 0x7F || (!utf8 && byte >= 0x80) || c1) {
+      const unsigned char code = c1 ? next : byte;
+      shown += {'\\', 'x', kHex[code >> 4], kHex[code & 0xF]};
+      if (c1) ++i;
+    } else if (byte == '\\') {
+      shown += "\\\\";
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  return shown;
+}
+
 // One line per index record: name, suffix, packed size, unpacked size ("?" when the entry does
 // not unpack). Entries that do not unpack make the command fail after the listing.
 std::string List(const std::vector<std::string>& args, std::ostream& out) {
@@ -69,7 +92,8 @@ std::string List(const std::vector<std::string>& args, std::ostream& out) {
   uint64_t offset = 0;
   while (std::optional<uint64_t> next = ReadIndexRecord(index, offset, record)) {
     offset = *next;
-    std::string name = ShiftJisToUtf8(record.name).value_or(record.name);
+    std::optional<std::string> utf8Name = ShiftJisToUtf8(record.name);
+    std::string name = utf8Name.value_or(record.name);
     std::optional<PackedFormat> format = PackedFormatOfName(LowerAsciiLetters(name));
     std::string suffix = format ? std::string(PackedSuffix(*format)) : "-";
     if (format) name.resize(name.size() - suffix.size());
@@ -86,7 +110,17 @@ std::string List(const std::vector<std::string>& args, std::ostream& out) {
       }
     }
     if (unpacked == "?") ++broken;
-    out << name << '\t' << suffix << '\t' << packedSize << '\t' << unpacked << '\n';
+    out << EscapedName(name, utf8Name.has_value()) << '\t' << suffix << '\t' << packedSize
+        << '\t' << unpacked << '\n';
+  }
+  // The records must end exactly at the end of the index: a cut record or bytes left over
+  // mean the index is damaged and entries may be missing from the listing.
+  std::error_code sizeError;
+  const uint64_t size = std::filesystem::file_size(base + ".afl", sizeError);
+  if (sizeError) return "cannot read " + base + ".afl";
+  if (offset != size) {
+    return base + ".afl is damaged: " + std::to_string(size - offset) +
+           " bytes at offset " + std::to_string(offset) + " are not a whole index record";
   }
   if (broken > 0) return std::to_string(broken) + " entries of " + base + " do not unpack";
   return {};
@@ -99,10 +133,11 @@ std::string Extract(const std::vector<std::string>& args) {
   ArchiveReader reader(ArchiveOptions(base));
   std::string path = reader.ExtractFile(name);
   if (!reader.found()) return "\"" + name + "\" is not in " + base;
-  std::error_code error;
-  std::filesystem::copy_file(path, args[3], std::filesystem::copy_options::overwrite_existing,
-                             error);
-  if (error) return "cannot write " + args[3];
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes)) return "cannot read the unpacked copy of \"" + name + "\"";
+  // Written like every other output, so a full disk keeps the old file whole.
+  int error = 0;
+  if (!WriteFileBytes(args[3], bytes, &error)) return CannotWrite(args[3], error);
   return {};
 }
 
@@ -113,7 +148,8 @@ std::string Encode(const std::vector<std::string>& args) {
   if (!ReadFileBytes(args[2], original)) return "cannot read " + args[2];
   std::optional<std::vector<uint8_t>> packed = EncodePacked(*format, original);
   if (!packed) return "an empty file cannot be packed as ." + args[1];
-  if (!WriteFileBytes(args[3], *packed)) return "cannot write " + args[3];
+  int error = 0;
+  if (!WriteFileBytes(args[3], *packed, &error)) return CannotWrite(args[3], error);
   return {};
 }
 
@@ -125,7 +161,8 @@ std::string Decode(const std::vector<std::string>& args) {
   if (!in.Open(args[1])) return "cannot read " + args[1];
   MemoryOutput out;
   if (!DecodePackedStream(*format, in, out, *buffers)) return args[1] + " does not unpack";
-  if (!WriteFileBytes(args[2], out.bytes)) return "cannot write " + args[2];
+  int error = 0;
+  if (!WriteFileBytes(args[2], out.bytes, &error)) return CannotWrite(args[2], error);
   return {};
 }
 

@@ -1,10 +1,11 @@
 #include "tools/pack/file_bytes.h"
 
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "shared/archive/packed_io.h"
+#include "shared/records/file_block.h"
 
 namespace dusk {
 
@@ -25,16 +26,12 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   return std::filesystem::file_size(path, error) == bytes.size() && !error;
 }
 
-bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  std::string temporary = path + ".tmp";
-  FileOutput out;
-  if (!out.Create(temporary)) return false;
-  bool written = out.Write(bytes.data(), bytes.size());
-  if (!out.Close() || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, int* error) {
+  return WriteFileReplacing(path, bytes.data(), bytes.size(), error);
+}
+
+std::string CannotWrite(const std::string& path, int error) {
+  return "cannot write " + path + " (" + std::strerror(error) + ")";
 }
 
 }  // namespace dusk

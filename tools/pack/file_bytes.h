@@ -11,8 +11,12 @@ namespace dusk {
 // False when the file cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
-// Writes to a temporary file beside `path`, then renames it over `path`, so a failed write
-// never leaves a half-written file under the final name.
-bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes);
+// Writes to a unique temporary file beside `path`, syncs it and renames it over `path`, so a
+// failed write never leaves a half-written file under the final name nor touches an old one.
+// On failure `error` (when given) receives the errno.
+bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, int* error = nullptr);
+
+// "cannot write PATH (reason)".
+std::string CannotWrite(const std::string& path, int error);
 
 }  // namespace dusk

@@ -97,6 +97,11 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     error = "--input and --replay cannot be combined";
     return false;
   }
+  // Playback records nothing: the replay would not be written.
+  if (!options.recordPath.empty() && !options.replayPath.empty()) {
+    error = "--record and --replay cannot be combined";
+    return false;
+  }
   if (options.mission == 0 && options.mapPath.empty() && options.replayPath.empty()) {
     error = "give --mission N, --map FILE or --replay FILE";
     return false;

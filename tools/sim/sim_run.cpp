@@ -136,9 +136,11 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
   std::fprintf(out, "%s\n", SummaryLine(state, finished ? MissionResult(state) : 0).c_str());
 
   if (!options.recordPath.empty() && !playback) {
+    int writeError = 0;
     if (!WriteReplayFile(options.recordPath, HeaderForMission(state, setup.startScore),
-                         world->replay)) {
-      error = "cannot write replay file " + options.recordPath;
+                         world->replay, &writeError)) {
+      error = "cannot write replay file " + options.recordPath + " (" +
+              std::strerror(writeError) + ")";
       return 1;
     }
   }
