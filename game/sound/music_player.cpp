@@ -108,6 +108,8 @@ void MusicPlayer::PlayLocked(std::string_view fileName, bool restartCurrent) {
 
   StopLocked();
   fadeOutRequest_ = false;
+  // A stop requested by the fade of the track just stopped must not stop this one.
+  stopRequest_ = false;
   currentVolume_ = 0;
   currentPath_ = path;
   piecesHandled_ = 0;
@@ -134,10 +136,8 @@ void MusicPlayer::PlayLocked(std::string_view fileName, bool restartCurrent) {
   const auto notifications = MusicNotifications();
   mixer_->SetNotifications(buffer_, notifications, signal_.get());
 
-  const int volume = VolumeFromSetting(musicVolume_);
   mixer_->SetPan(buffer_, 0);
-  mixer_->SetVolume(buffer_, volume);
-  currentVolume_ = volume;
+  SetTrackVolume(buffer_, VolumeFromSetting(musicVolume_));
   mixer_->Play(buffer_, true);
 }
 
@@ -164,16 +164,29 @@ void MusicPlayer::StopLocked() {
 
 void MusicPlayer::PauseMusic(bool restore) {
   std::lock_guard lock(operationMutex_);
-  if (buffer_ == kNoSoundBuffer) return;
-  mixer_->SetVolume(buffer_, restore ? VolumeFromSetting(musicVolume_) : kSilentVolume);
+  std::lock_guard volumeLock(volumeMutex_);
+  muted_ = !restore;
+  // Coming back mid-fade resumes the fade's level, not the full one.
+  if (buffer_ != kNoSoundBuffer)
+    mixer_->SetVolume(buffer_, muted_ ? kSilentVolume : currentVolume_.load());
 }
 
 void MusicPlayer::ApplyMusicVolume() {
   std::lock_guard lock(operationMutex_);
   if (buffer_ == kNoSoundBuffer) return;
-  const int volume = VolumeFromSetting(musicVolume_);
-  mixer_->SetVolume(buffer_, volume);
+  SetTrackVolume(buffer_, VolumeFromSetting(musicVolume_));
+}
+
+// Every change of the track's level goes through here, so a mute holds until it is lifted.
+void MusicPlayer::SetTrackVolume(SoundBufferId buffer, int volume) {
+  std::lock_guard volumeLock(volumeMutex_);
   currentVolume_ = volume;
+  mixer_->SetVolume(buffer, muted_ ? kSilentVolume : volume);
+}
+
+bool MusicPlayer::Muted() const {
+  std::lock_guard volumeLock(volumeMutex_);
+  return muted_;
 }
 
 void MusicPlayer::RunWorker(SoundBufferId buffer, PieceSignal* signal) {
@@ -190,8 +203,7 @@ void MusicPlayer::RunWorker(SoundBufferId buffer, PieceSignal* signal) {
     if (writeCursor > kLastPieceOffset) writeCursor = 0;
     if (fadeOutRequest_) {
       const FadeStep step = StepFadeOut(currentVolume_);
-      currentVolume_ = step.volume;
-      mixer_->SetVolume(buffer, step.volume);
+      SetTrackVolume(buffer, step.volume);
       if (step.silent) stopRequest_ = true;
     }
     // A silent track is not filled any more; it waits for the music thread to stop it.

@@ -52,8 +52,11 @@ class MusicPlayer {
   void PlayRequestedMusic(std::string_view fileName);
   // Stops the track and waits for its worker; the current path stays.
   void StopMusic();
-  // Mutes (false) or restores (true) the playing track; the track goes on advancing.
+  // Mutes (false) or lifts the mute (true). The mute is a state of its own: it holds for the
+  // playing track, its fade and any track started meanwhile, which go on advancing in
+  // silence; lifting it restores the level the track has reached (mid-fade, the fade's).
   void PauseMusic(bool restore);
+  bool Muted() const;
   // Sets the track's level from the music volume setting; a later fade starts from it.
   void ApplyMusicVolume();
 
@@ -86,6 +89,7 @@ class MusicPlayer {
   void StopLocked();
   void PlayLocked(std::string_view fileName, bool restartCurrent);
   void RunWorker(SoundBufferId buffer, PieceSignal* signal);
+  void SetTrackVolume(SoundBufferId buffer, int volume);
   std::string PathOf(std::string_view fileName) const;
 
   Mixer* mixer_ = nullptr;
@@ -97,7 +101,11 @@ class MusicPlayer {
   std::string request_;
   std::atomic<bool> fadeOutRequest_{false};
   std::atomic<bool> stopRequest_{false};
-  std::atomic<int> currentVolume_{0};
+  std::atomic<int> currentVolume_{0};  // the track's level before the mute
+  // Held while the level or the mute changes (by the worker's fade, too), so the two are
+  // always applied together.
+  mutable std::mutex volumeMutex_;
+  bool muted_ = false;
   std::atomic<int> piecesHandled_{0};
 
   // Held by PlayMusic, StopMusic, PauseMusic and ApplyMusicVolume.

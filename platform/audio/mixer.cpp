@@ -158,6 +158,9 @@ bool Mixer::Play(SoundBufferId id, bool looping) {
   std::lock_guard lock(mutex_);
   Voice* voice = Find(id);
   if (voice == nullptr) return false;
+  // A loop shorter than one step of the play position would skip over itself every frame.
+  if (looping && (static_cast<std::uint64_t>(voice->frameCount) << kFractionBits) < voice->step)
+    return false;
   voice->playing = true;
   voice->looping = looping;
   return true;
@@ -266,8 +269,11 @@ void Mixer::MixVoice(Voice& voice, float* accumulator, int frames) {
         finished = true;
         break;
       }
-      voice.position -= static_cast<std::uint64_t>(voice.frameCount) << kFractionBits;
-      ++wraps;
+      // A step may pass the end more than once (a short buffer at a high rate): wrap by the
+      // whole number of lengths passed, so the next read stays inside the buffer.
+      const std::int64_t passed = voice.Frame() / voice.frameCount;
+      voice.position -= static_cast<std::uint64_t>(passed * voice.frameCount) << kFractionBits;
+      wraps += passed;
     }
   }
 

@@ -62,7 +62,8 @@ class Mixer {
   int WriteBuffer(SoundBufferId id, int offset, std::span<const std::uint8_t> bytes);
   int BufferBytes(SoundBufferId id) const;
 
-  // Starts playing from the current position.
+  // Starts playing from the current position. A loop is refused (false) for a buffer shorter
+  // than one device frame's step through it (a one-frame buffer above 44,100 Hz).
   bool Play(SoundBufferId id, bool looping);
   // Stops playing; the position stays where it is.
   void Stop(SoundBufferId id);

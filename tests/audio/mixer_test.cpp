@@ -202,6 +202,30 @@ TEST(MixerTest, OtherRatesAndSampleSizesPlayAtTheirOwnSpeed) {
   EXPECT_FALSE(mixer.IsPlaying(id));
 }
 
+// A looping buffer at a rate above the device's moves more than one of its frames per device
+// frame: a loop shorter than that step is refused, and a loop that fits stays inside its
+// buffer for ever (AddressSanitizer checks the reads).
+TEST(MixerTest, LoopsShorterThanOneStepAreRefusedAndOthersStayInside) {
+  struct Case { int rate; int frames; bool loops; };
+  const Case cases[] = {
+      {96000, 1, false}, {200000, 1, false}, {96000, 2, false}, {200000, 4, false},
+      {96000, 3, true},  {200000, 5, true},  {44100, 1, true},  {22050, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rate << " Hz, " << c.frames << " frames");
+    Mixer mixer;
+    const SoundBufferId id = mixer.CreateBuffer(PcmFormat{1, c.rate, 16}, 2 * c.frames);
+    const std::vector<std::uint8_t> samples(2 * static_cast<std::size_t>(c.frames), 0x10);
+    mixer.WriteBuffer(id, 0, samples);
+    EXPECT_EQ(mixer.Play(id, true), c.loops);
+    if (!c.loops) continue;
+    const std::vector<std::int16_t> out = MixFrames(mixer, 3000);
+    EXPECT_TRUE(mixer.IsPlaying(id));
+    EXPECT_EQ(out[2 * 2999], 0x1010);
+    EXPECT_LT(mixer.GetCurrentPosition(id), 2 * c.frames);
+  }
+}
+
 TEST(MixerTest, PositionIsSetOnWholeFramesInsideTheBuffer) {
   Mixer mixer;
   const SoundBufferId id = MakeConstantBuffer(mixer, 100, 1, 1);

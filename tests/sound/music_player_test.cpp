@@ -148,6 +148,47 @@ TEST_F(MusicPlayerTest, PauseMutesWithoutTouchingTheCurrentVolume) {
   EXPECT_EQ(mixer_.GetVolume(buffer), VolumeFromSetting(5));
 }
 
+// While the window is inactive the mute holds: the fade steps and a newly started track
+// change the level underneath it but are not heard; coming back mid-fade resumes the fade's
+// level rather than jumping to full.
+TEST_F(MusicPlayerTest, MuteHoldsThroughTheFadeAndANewTrack) {
+  StartTrack("a.ogg");
+  Play(44100);
+  SoundBufferId buffer = player_.BufferForTest();
+  player_.PauseMusic(false);
+  player_.RequestFadeOut();
+  Play(6 * kMusicPieceBytes / 4);
+  const int fadeLevel = player_.CurrentVolume();
+  EXPECT_LT(fadeLevel, VolumeFromSetting(8));
+  EXPECT_GT(fadeLevel, kFadeSilentThreshold);
+  EXPECT_EQ(mixer_.GetVolume(buffer), kSilentVolume);
+  player_.PauseMusic(true);
+  EXPECT_EQ(mixer_.GetVolume(buffer), fadeLevel);
+
+  player_.PauseMusic(false);
+  StartTrack("b.ogg");
+  buffer = player_.BufferForTest();
+  EXPECT_TRUE(player_.Muted());
+  EXPECT_EQ(mixer_.GetVolume(buffer), kSilentVolume);
+  player_.SetMusicSettings(true, 4);
+  player_.ApplyMusicVolume();  // the options page's level, too, waits for the mute to lift
+  EXPECT_EQ(mixer_.GetVolume(buffer), kSilentVolume);
+  player_.PauseMusic(true);
+  EXPECT_EQ(mixer_.GetVolume(buffer), VolumeFromSetting(4));
+}
+
+// The stop a finished fade asks for belongs to the faded track: a track started before the
+// music thread acted on it must not be stopped by it.
+TEST_F(MusicPlayerTest, StartingATrackClearsAPendingStopRequest) {
+  StartTrack("a.ogg");
+  player_.RequestFadeOut();
+  for (int i = 0; i < 40 && !player_.StopRequested(); ++i) Play(1024);
+  ASSERT_TRUE(player_.StopRequested());
+  player_.PlayRequestedMusic("b.ogg");
+  EXPECT_FALSE(player_.StopRequested());
+  EXPECT_TRUE(player_.HasTrack());
+}
+
 TEST_F(MusicPlayerTest, SameTrackIsNotRestartedAndEmptyNameRestartsTheCurrentOne) {
   StartTrack("a.ogg");
   const SoundBufferId first = player_.BufferForTest();
