@@ -1,6 +1,5 @@
 #include "game/shell/startup.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "game/play/fast_math.h"
@@ -29,9 +28,9 @@ bool OpenGameWindow(GameState& game) {
   return game.platform.window->Open(kWindowTitle, client, game.renderer.windowed == 0);
 }
 
-// Problems with the player's files go to standard error and to a message box.
+// Problems with the player's files and a failed start: a message box, whose text also goes
+// to standard error.
 void ReportProblem(GameState& game, const std::string& text) {
-  std::fprintf(stderr, "duskrift: %s\n", text.c_str());
   game.platform.window->ShowError(kProblemCaption, text);
 }
 
@@ -85,7 +84,6 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
     case InstanceLock::Status::kAcquired:
       break;
     case InstanceLock::Status::kUnavailable:
-      std::fprintf(stderr, "duskrift: %s\n", lock.problem().c_str());
       platform.window->ShowError(kProblemCaption, lock.problem());
       return kAlreadyRunningExitCode;
     case InstanceLock::Status::kHeldByOther:

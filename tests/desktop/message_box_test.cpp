@@ -61,11 +61,13 @@ class MessageBoxes : public ::testing::Test {
 };
 
 TEST_F(MessageBoxes, SecondCopyOfTheGameShowsTheAlreadyRunningBoxAndReturnClosesIt) {
-  // A lock folder of this test's own, so that no other run holds or sees the lock.
+  // A working folder of this test's own (the lock lives there), so that no other run holds
+  // or sees the lock.
   const std::filesystem::path runtime =
       std::filesystem::temp_directory_path() / ("dusk-box-" + std::to_string(getpid()));
   std::filesystem::create_directories(runtime);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(runtime);
   InstanceLock first;
   ASSERT_TRUE(first.Acquire());
 
@@ -85,6 +87,7 @@ TEST_F(MessageBoxes, SecondCopyOfTheGameShowsTheAlreadyRunningBoxAndReturnCloses
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_FALSE(seen.stillOpenAfterKey);
   first.Release();
+  std::filesystem::current_path(previous);
   std::filesystem::remove_all(runtime);
 }
 

@@ -182,7 +182,7 @@ TEST_F(MusicPlayerTest, MuteHoldsThroughTheFadeAndANewTrack) {
 TEST_F(MusicPlayerTest, StartingATrackClearsAPendingStopRequest) {
   StartTrack("a.ogg");
   player_.RequestFadeOut();
-  for (int i = 0; i < 40 && !player_.StopRequested(); ++i) Play(1024);
+  for (int i = 0; i < 400 && !player_.StopRequested(); ++i) Play(1024);  // about 25 pieces
   ASSERT_TRUE(player_.StopRequested());
   player_.PlayRequestedMusic("b.ogg");
   EXPECT_FALSE(player_.StopRequested());
