@@ -28,6 +28,8 @@ std::string StageFileName(int32_t mission, const std::string& userMapName) {
 
 StageMapReader ArchiveStageReader(const std::string& dataFolder) {
   return [dataFolder](const std::string& fileName, StageMap& map) {
+    // A user map chosen outside the data folder is kept by its full path.
+    if (!fileName.empty() && fileName.front() == '/') return ReadStageMapFile(fileName, map) >= 0;
     ArchiveReaderOptions options;
     options.dataFolder = dataFolder;
     ArchiveReader reader(options);

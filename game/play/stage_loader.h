@@ -14,7 +14,8 @@ namespace dusk {
 // Reads the stage map file `fileName` (a bare name) into `map`; false when it cannot be opened.
 using StageMapReader = std::function<bool(const std::string& fileName, StageMap& map)>;
 
-// The game's reader: asks the archive reader for the file in the folder "data".
+// The game's reader: asks the archive reader for the file in the folder "data"; an absolute
+// path (a user map kept outside that folder) is read as it is.
 StageMapReader ArchiveStageReader(const std::string& dataFolder = "data");
 
 // Loads the stage for `mission` into `map`. A missing file is replaced by the next lower stage

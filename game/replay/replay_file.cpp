@@ -43,6 +43,11 @@ bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer&
 
 bool WriteReplayFile(const std::string& path, const ReplayHeader& header,
                      const ReplayBuffer& buffer, int* error) {
+  return WriteReplayFrames(path, header, buffer.frames, error);
+}
+
+bool WriteReplayFrames(const std::string& path, const ReplayHeader& header,
+                       const ReplayFrame* frames, int* error) {
   int32_t count = header.frameCount;
   if (count < 0) count = 0;
   if (count > kReplayFrames) count = kReplayFrames;
@@ -50,7 +55,7 @@ bool WriteReplayFile(const std::string& path, const ReplayHeader& header,
   written.frameCount = count;
   ReplacementFile file(path);
   bool ok = file.Open() && file.Write(&written, sizeof written) &&
-            file.Write(buffer.frames, sizeof(ReplayFrame) * static_cast<size_t>(count)) &&
+            file.Write(frames, sizeof(ReplayFrame) * static_cast<size_t>(count)) &&
             file.Finish() && file.Commit();
   if (error != nullptr) *error = file.error();
   return ok;

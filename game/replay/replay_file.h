@@ -58,6 +58,11 @@ bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer&
 bool WriteReplayFile(const std::string& path, const ReplayHeader& header,
                      const ReplayBuffer& buffer, int* error = nullptr);
 
+// The same from `frames`, which holds at least header.frameCount records (clamped to the
+// buffer size).
+bool WriteReplayFrames(const std::string& path, const ReplayHeader& header,
+                       const ReplayFrame* frames, int* error = nullptr);
+
 // The header the game's saver writes for the mission just played.
 ReplayHeader HeaderForMission(const PlayState& state, int32_t startScore);
 
