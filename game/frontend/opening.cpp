@@ -37,7 +37,7 @@ struct OpeningPainter {
   Renderer& renderer;
   int master;  // 255, or less while everything fades out
 
-  void Piece(const SheetRect& r, float x, float y, int alpha, float angle = 0.0f) {
+  void Piece(const OpeningRect& r, float x, float y, int alpha, float angle = 0.0f) {
     DrawSprite(renderer, x, y, r.x, r.y, static_cast<float>(r.width),
                static_cast<float>(r.height), kLogoTexture, std::clamp(alpha, 0, 255) * master / 255,
                angle, angle != 0.0f ? 1 : 0, static_cast<float>(r.width),
@@ -85,7 +85,7 @@ void DrawTitleWord(OpeningPainter& paint, int e) {
     const float t = Progress(e, start, kPieceTravelFrames);
     const float finalX = kLogoWordX + static_cast<float>(i * pieceWidth);
     const float x = 1024.0f + (finalX - 1024.0f) * EaseOut(t);
-    const SheetRect piece{kLogoWord.x + i * pieceWidth, kLogoWord.y, pieceWidth, kLogoWord.height};
+    const OpeningRect piece{kLogoWord.x + i * pieceWidth, kLogoWord.y, pieceWidth, kLogoWord.height};
     paint.Piece(piece, x, kLogoWordY, static_cast<int>(255 * t));
   }
 }
@@ -99,7 +99,7 @@ void DrawSubtitle(OpeningPainter& paint, int e) {
     const float t = Progress(e, start, kSubtitleTravelFrames);
     const float y = -static_cast<float>(kLogoSubtitle.height) +
                     (kLogoSubtitleY + kLogoSubtitle.height) * EaseOut(t);
-    const SheetRect piece{kLogoSubtitle.x + j * pieceWidth, kLogoSubtitle.y, pieceWidth,
+    const OpeningRect piece{kLogoSubtitle.x + j * pieceWidth, kLogoSubtitle.y, pieceWidth,
                           kLogoSubtitle.height};
     paint.Piece(piece, kLogoSubtitleX + static_cast<float>(j * pieceWidth), y,
                 static_cast<int>(255 * t));

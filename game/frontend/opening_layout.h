@@ -5,22 +5,22 @@
 
 namespace dusk {
 
-struct SheetRect {
+struct OpeningRect {
   int x, y, width, height;
 };
 
 // The round emblem; it flies in rotating and rests centred on kEmblemRestX, kEmblemRestY.
-inline constexpr SheetRect kLogoEmblem{0, 0, 160, 160};
+inline constexpr OpeningRect kLogoEmblem{0, 0, 160, 160};
 // The emblem's two halves: afterimages that slide apart from behind the resting emblem.
-inline constexpr SheetRect kLogoHalfLeft{0, 0, 80, 160};
-inline constexpr SheetRect kLogoHalfRight{80, 0, 80, 160};
+inline constexpr OpeningRect kLogoHalfLeft{0, 0, 80, 160};
+inline constexpr OpeningRect kLogoHalfRight{80, 0, 80, 160};
 // The title lettering ("DUSK" and "RIFT" side by side), cut into kLogoPieceCount pieces of
 // equal width.
-inline constexpr SheetRect kLogoWord{0, 160, 512, 96};
+inline constexpr OpeningRect kLogoWord{0, 160, 512, 96};
 inline constexpr int kLogoPieceCount = 8;
 // The banner under the title, and the Japanese title under the banner.
-inline constexpr SheetRect kLogoBanner{0, 256, 256, 64};
-inline constexpr SheetRect kLogoSubtitle{0, 320, 512, 48};
+inline constexpr OpeningRect kLogoBanner{0, 256, 256, 64};
+inline constexpr OpeningRect kLogoSubtitle{0, 320, 512, 48};
 
 inline constexpr float kEmblemRestX = 640.0f;  // centre
 inline constexpr float kEmblemRestY = 640.0f;

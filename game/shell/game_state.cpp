@@ -32,11 +32,13 @@ void ConstructGameState(GameState& game, const PlatformServices& platform,
   game.renderer.window = platform.window;
   game.pacer.clock = platform.clock;
 
+  game.recordsPath = recordsPath;
   int readError = 0;
   game.recordsProblem.clear();
   if (ReadRecords(game.records, recordsPath, &readError) == RecordsReadStatus::kUnreadable)
     game.recordsProblem = RecordsUnreadableMessage(recordsPath, readError);
   if (game.records.missionsOpen == 0) game.records.missionsOpen = 1;
+  game.savedRecords = game.records;
   ResetSnapshot(game);
 
   // An index outside 0..3 would leave no size at all; the game then opens at 1024 x 768.

@@ -53,11 +53,14 @@ struct GameState {
   // Platform objects of this run (owned by the backend).
   PlatformServices platform;
 
-  // The records block, read at construction and written at shutdown.
+  // The records block, read at construction and written at shutdown, and whenever progress
+  // or a setting changes (SaveProgress).
   RecordsFile records{};
   // Why "common.dat" could not be read; empty when it was read or is missing. A file that is
   // there but unreadable is never written over in the run.
   std::string recordsProblem;
+  std::string recordsPath;
+  RecordsFile savedRecords{};  // what "common.dat" holds as far as this run knows
 
   // Device owners.
   Renderer renderer;
@@ -100,6 +103,7 @@ struct GameState {
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.
   std::array<BackdropEntry, kBackdropEntries> backdrop{};
+  int demoCounter = 0;  // the next attract demo, "demo<n>.rpf", n = 0..4 in turn
 
   // The gameplay groups: mission world, results, cheat state.
   PlayState play;

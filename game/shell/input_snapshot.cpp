@@ -3,6 +3,7 @@
 #include "game/input/key_codes.h"
 #include "game/play/cheats.h"
 #include "game/shell/frame_gate.h"
+#include "game/shell/progress_save.h"
 
 namespace dusk {
 namespace {
@@ -24,7 +25,10 @@ void StepWeaponSelector(GameState& game) {
 
 void ApplyKeyEdges(GameState& game) {
   if (KeyWentDown(game, kKeyEscape) && game.missionRunning == 1) game.snapshot.pauseRequest = 1;
-  if (KeyWentDown(game, kKeyL)) game.records.menuLanguage = game.records.menuLanguage ? 0 : 1;
+  if (KeyWentDown(game, kKeyL)) {
+    game.records.menuLanguage = game.records.menuLanguage ? 0 : 1;
+    SaveProgress(game);  // a setting the player changed
+  }
   if (KeyWentDown(game, kKeyR)) game.rKeyFlag = 1;
   if (KeyWentDown(game, kKeyE)) game.mapLoadRequest = 1;
   if (KeyWentDown(game, kKeyS)) game.sKeyFlag = 1;
@@ -42,6 +46,7 @@ void StepCheatLetters(GameState& game) {
   const CheatRecordChanges changes = StepTypedLetters(game.play.cheats, letterEdges, f12, ship);
   if (changes.openAllDifficulties) game.records.difficultiesOpen = 4;
   if (changes.openAllMissions) game.records.missionsOpen = 26;
+  if (changes.openAllDifficulties || changes.openAllMissions) SaveProgress(game);
 }
 
 }  // namespace

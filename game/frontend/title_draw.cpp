@@ -1,0 +1,90 @@
+// Drawing one frame of the title menu: backdrop, title picture (sliding together in the
+// intro), the page contents with their fades, the main labels, the pointer and the fades.
+
+#include <algorithm>
+
+#include "game/frontend/menu_drawing.h"
+#include "game/frontend/title_scene.h"
+#include "game/render/sprite.h"
+#include "game/shell/backdrop.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kStripPairs = 40;
+constexpr int kStripHeight = 4;
+constexpr float kSlideStart = 1200.0f;
+constexpr float kSlidePerFrame = 12.0f;
+constexpr int kTopWidth = 512, kTopHeight = 320, kBandHeight = 192;
+constexpr float kBandLeftX = 100.0f, kBandRightX = 612.0f, kBandY = 560.0f;
+
+void DrawTopStrip(Renderer& renderer, int y, float shift, int alpha) {
+  DrawSprite(renderer, shift, static_cast<float>(y), 0, y, kTopWidth, kStripHeight,
+             kTitleLeftTexture, alpha, 0.0f, 0, kTopWidth, kStripHeight);
+  DrawSprite(renderer, kTopWidth + shift, static_cast<float>(y), 0, y, kTopWidth, kStripHeight,
+             kTitleRightTexture, alpha, 0.0f, 0, kTopWidth, kStripHeight);
+}
+
+void DrawBand(Renderer& renderer, int alpha) {
+  DrawSprite(renderer, kBandLeftX, kBandY, 0, kTopHeight, kTopWidth, kBandHeight,
+             kTitleLeftTexture, alpha, 0.0f, 0, kTopWidth, kBandHeight);
+  DrawSprite(renderer, kBandRightX, kBandY, 0, kTopHeight, kTopWidth, kBandHeight,
+             kTitleRightTexture, alpha, 0.0f, 0, kTopWidth, kBandHeight);
+}
+
+void DrawTitlePicture(Renderer& renderer, int alpha) {
+  DrawSprite(renderer, 0, 0, 0, 0, kTopWidth, kTopHeight, kTitleLeftTexture, alpha, 0.0f, 0,
+             kTopWidth, kTopHeight);
+  DrawSprite(renderer, kTopWidth, 0, 0, 0, kTopWidth, kTopHeight, kTitleRightTexture, alpha,
+             0.0f, 0, kTopWidth, kTopHeight);
+  DrawBand(renderer, alpha);
+}
+
+// The intro: the picture's strips slide in pairwise from the left and the right, the lower
+// band fading in meanwhile.
+void DrawIntroPicture(Renderer& renderer, const TitleScene& scene) {
+  const float offset =
+      std::max(0.0f, kSlideStart - kSlidePerFrame * static_cast<float>(scene.introSecond));
+  for (int pair = 0; pair < kStripPairs; ++pair) {
+    DrawTopStrip(renderer, 2 * pair * kStripHeight, -offset, 255);
+    DrawTopStrip(renderer, (2 * pair + 1) * kStripHeight, offset, 255);
+  }
+  DrawBand(renderer, scene.introSecond * 255 / kIntroSecondFrames);
+}
+
+bool OnTablePages(int page) { return page >= kToRanking && page <= kBestToRanking; }
+bool Leaving(int page) { return page < kIntro; }
+
+}  // namespace
+
+void DrawTitle(GameState& game, const TitleScene& scene) {
+  Renderer& renderer = game.renderer;
+  BeginFrame(renderer, true);
+  DrawDiagonalBackdrop(game);
+  if (scene.page == kIntro) {
+    DrawIntroPicture(renderer, scene);
+  } else {
+    // The tables dim the picture behind them.
+    const int dimmed = 255 - scene.rankingFade / 2 - scene.bestFade / 2;
+    DrawTitlePicture(renderer, OnTablePages(scene.page) ? std::max(dimmed, 0) : 255);
+  }
+  switch (scene.page) {
+    case kToConfig:
+    case kConfigPage:
+    case kFromConfig: DrawConfigPage(game, scene, scene.subFade); break;
+    case kToSelect:
+    case kSelectPage:
+    case kFromSelect: DrawSelectPage(game, scene, scene.subFade); break;
+    default: break;
+  }
+  if (scene.rankingFade > 0) DrawRankingPage(game, scene.rankingFade);
+  if (scene.bestFade > 0) DrawBestPage(game, scene.bestFade);
+  if (scene.page != kIntro && scene.mainFade > 0) DrawMainLabels(game, scene);
+  DrawMenuCursor(game);
+  if (scene.page == kIntro && scene.firstVisit)
+    DrawFade(renderer, 255 - 4 * scene.introFirst);
+  if (Leaving(scene.page)) DrawFade(renderer, 4 * scene.endFade);
+  EndFrame(renderer);
+}
+
+}  // namespace dusk

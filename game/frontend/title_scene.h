@@ -1,0 +1,85 @@
+#pragma once
+// The title menu's state and the steps its files share. Pages and the fades between them
+// are numbered as the sequence of states below; every page draws from this state only.
+
+#include "game/frontend/menu_highlight.h"
+#include "game/shell/game_state.h"
+
+namespace dusk {
+
+enum TitlePage : int {
+  kLeavingToSelected = -4,  // answers -(mission cursor)
+  kLeavingToStart = -3,     // answers 0
+  kLeavingToExit = -2,      // answers 4
+  kIntro = -1,
+  kMainPage = 0,
+  kToConfig = 1,
+  kConfigPage = 2,
+  kFromConfig = 3,
+  kToSelect = 4,
+  kSelectPage = 5,
+  kFromSelect = 6,
+  kToRanking = 7,
+  kRankingPage = 8,
+  kFromRanking = 9,
+  kRankingToBest = 10,
+  kBestPage = 11,
+  kBestToMain = 12,
+  kBestToRanking = 13,
+};
+
+inline constexpr int kTitleNoAnswer = -1000;
+inline constexpr int kFadeStep = 5;
+inline constexpr int kFadeFull = 255;
+inline constexpr int kIntroFirstFrames = 64;
+inline constexpr int kIntroSecondFrames = 99;
+inline constexpr int kLeavingFrames = 64;
+
+struct TitleScene {
+  int firstVisit = 0;
+  int page = kIntro;
+  int mainFade = kFadeFull;  // alpha of the main labels
+  int subFade = 0;           // config or mission select contents
+  int rankingFade = 0;       // the ranking table
+  int bestFade = 0;          // the best-time table
+  int endFade = 0;           // leaving: 0 .. 65
+  MenuHighlight highlight;
+  MenuPulse pulse;
+  int idle = 0;
+  int lastCursorX = 0, lastCursorY = 0;
+  int missionCursor = 1;
+  bool previousFire = false;   // fire button 1 in the previous frame
+  bool previousCancel = false;  // fire button 2 in the previous frame
+  int introFirst = 0, introSecond = 0;
+  int answer = kTitleNoAnswer;
+};
+
+// The furthest mission reached, kept to 1..26 whatever the records hold.
+int FurthestMission(const GameState& game);
+// The highest unlocked difficulty, kept to 2..4.
+int UnlockedDifficulty(const GameState& game);
+
+// A new press of fire button 1 this frame (held now, not in the previous frame).
+inline bool NewPress(const GameState& game, const TitleScene& scene) {
+  return game.snapshot.fireButton1 && !scene.previousFire;
+}
+// A new press of fire button 2 (cancel).
+inline bool NewCancel(const GameState& game, const TitleScene& scene) {
+  return game.snapshot.fireButton2 && !scene.previousCancel;
+}
+
+void StepMainPage(GameState& game, TitleScene& scene);
+void StepConfigPage(GameState& game, TitleScene& scene);
+void StepSelectPage(GameState& game, TitleScene& scene);
+void StepRankingPage(GameState& game, TitleScene& scene);
+void StepBestPage(GameState& game, TitleScene& scene);
+
+void DrawMainLabels(GameState& game, const TitleScene& scene);
+void DrawConfigPage(GameState& game, const TitleScene& scene, int alpha);
+void DrawSelectPage(GameState& game, const TitleScene& scene, int alpha);
+void DrawRankingPage(GameState& game, int alpha);
+void DrawBestPage(GameState& game, int alpha);
+// Everything of one frame of the title.
+void DrawTitle(GameState& game, const TitleScene& scene);
+
+}  // namespace dusk
