@@ -11,8 +11,13 @@ namespace dusk {
 namespace {
 
 constexpr float kShotSpeed = 8.0f;
+constexpr float kStrikeReach = 12.0f;  // shots strike within 16 pixels; keep a margin
 constexpr float kMissileReach = 260.0f;  // missiles start slowly: only at close range
 constexpr float kNonTargetExtra = 400.0f;
+constexpr int32_t kGuidedSlow = 19, kGuidedFast = 20;  // enemy bullet numbers
+constexpr float kGuidedThreat = 300.0f;
+constexpr float kShotThreat = 60.0f;
+constexpr float kThreatCap = 900.0f;
 constexpr float kPreferredBonus = 600.0f;
 constexpr int32_t kPenaltyCode = 4;
 constexpr int32_t kGameOverCode = 9;
@@ -55,6 +60,18 @@ bool WorthShooting(const PlayState& state, int32_t enemy) {
          e.defeatCode != kGameOverCode;
 }
 
+// How urgently an enemy should be silenced: its shots on screen, guided missiles most (the
+// ship cannot outrun them).
+float ThreatOf(const PlayState& state, int32_t enemy) {
+  float threat = 0.0f;
+  for (int32_t i = 0; i < state.enemyShots.count; ++i) {
+    const EnemyShot& shot = state.enemyShots.items[i];
+    if (shot.owner != enemy || !OnScreen(state, shot.x, shot.y, 0.0f)) continue;
+    threat += (shot.bullet == kGuidedSlow || shot.bullet == kGuidedFast) ? kGuidedThreat : kShotThreat;
+  }
+  return threat < kThreatCap ? threat : kThreatCap;
+}
+
 bool PlanShot(const PlayState& state, float preferredX, float preferredY, ShotOrder& order) {
   float bestScore = 1.0e9f;
   order.enemy = -1;
@@ -65,19 +82,30 @@ bool PlanShot(const PlayState& state, float preferredX, float preferredY, ShotOr
     float dx = 0, dy = 0;
     LeadOffset(state, enemy, dx, dy);
     const float distance = std::sqrt(dx * dx + dy * dy);
-    if (!ClearLine(state, state.ship.x, state.ship.y, enemy.x, enemy.y)) continue;
-    if (!ClearLine(state, state.ship.x, state.ship.y, state.ship.x + dx, state.ship.y + dy))
-      continue;
+    const bool direct =
+        ClearLine(state, state.ship.x, state.ship.y, enemy.x, enemy.y, kStrikeReach) &&
+        ClearLine(state, state.ship.x, state.ship.y, state.ship.x + dx, state.ship.y + dy,
+                  kStrikeReach);
+    // No clear line: a missile bursting on the rock beside the enemy may still reach it.
+    const bool blast = !direct && HasStock(state, kWeaponMissile) && distance < kMissileReach &&
+                       BlastReaches(state, state.ship.x, state.ship.y, enemy.x, enemy.y);
+    if (!direct && !blast) continue;
+    if (blast) {
+      dx = WrappedDelta(enemy.x - state.ship.x, state.worldWidthF);
+      dy = WrappedDelta(enemy.y - state.ship.y, state.worldHeightF);
+    }
     const float heading = HeadingFromTo(0.0f, 0.0f, dx, dy);
-    int32_t weapon = -1;
+    int32_t weapon = blast ? kWeaponMissile : -1;
     for (int32_t w : kWeaponOrder) {
+      if (weapon >= 0) break;
       if (!HasStock(state, w) || ShieldBlocks(enemy, w, heading)) continue;
       if (w == kWeaponMissile && distance > kMissileReach) continue;
       weapon = w;
       break;
     }
     if (weapon < 0) continue;
-    float score = distance + (enemy.defeatCode == kTargetCode ? 0.0f : kNonTargetExtra);
+    float score = distance + (enemy.defeatCode == kTargetCode ? 0.0f : kNonTargetExtra) -
+                  ThreatOf(state, j);
     if (preferredX >= 0.0f && std::fabs(WrappedDelta(enemy.x - preferredX, state.worldWidthF)) < 48 &&
         std::fabs(WrappedDelta(enemy.y - preferredY, state.worldHeightF)) < 48)
       score -= kPreferredBonus;

@@ -20,6 +20,11 @@ constexpr int32_t kFlightReplanFrames = 3;
 constexpr int32_t kVantageRadius = 6;        // cells around an enemy the ship may shoot from
 constexpr float kVantageIdeal = 3.5f;        // preferred distance in cells
 constexpr float kVantageOffIdealCost = 24.0f;
+constexpr float kStrikeReach = 12.0f;
+constexpr float kBlastVantageCells = 6.0f;   // missiles start slowly: fire them from close by
+constexpr float kBlastVantageCost = 60.0f;
+constexpr int32_t kGuidedSlow = 19, kGuidedFast = 20;  // enemy bullet numbers
+constexpr float kGuidedMineReach = 140.0f;
 constexpr float kThreatShotReach = 260.0f;
 constexpr float kThreatEnemyReach = 120.0f;
 constexpr int32_t kStuckFrames = 900;        // no progress for this long: try another goal
@@ -49,6 +54,7 @@ struct Pilot {
   int32_t weapon = 0;
   float bestCost = kUnreached;
   int32_t idleFrames = 0;
+  int32_t lastScore = 0;
   int32_t frame = 0;
   std::vector<Shelved> shelved;
 };
@@ -85,6 +91,18 @@ float RouteCostNear(const PlayState& state, const RouteField& field, float x, fl
   return best;
 }
 
+// The cell holding a position and its neighbours (the ship may sit in a slope's cell, which the
+// route grid counts as rock).
+std::vector<RouteSeed> SeedsAround(const PlayState& state, float x, float y) {
+  int32_t cx = 0, cy = 0;
+  CellOf(state, x, y, cx, cy);
+  std::vector<RouteSeed> seeds;
+  for (int32_t dy = -1; dy <= 1; ++dy)
+    for (int32_t dx = -1; dx <= 1; ++dx)
+      seeds.push_back({cx + dx, cy + dy, (dx != 0 || dy != 0) ? 32.0f : 0.0f});
+  return seeds;
+}
+
 bool SupplyNeeded(const PlayState& state, int32_t kind) {
   const PlayerShip& ship = state.ship;
   switch (kind) {
@@ -110,9 +128,8 @@ bool SupplyUseful(const PlayState& state, int32_t kind) {
 // Chooses what to go for: a needed supply, the nearest clear target by route, another enemy
 // when the targets are still hidden, or a useful supply close by.
 void ChooseGoal(Pilot& pilot, const PlayState& state) {
-  RouteSeed from;
-  CellOf(state, state.ship.x, state.ship.y, from.cellX, from.cellY);
-  SolveRoute(pilot.field, &from, 1);
+  const std::vector<RouteSeed> from = SeedsAround(state, state.ship.x, state.ship.y);
+  SolveRoute(pilot.field, from.data(), static_cast<int32_t>(from.size()));
   pilot.goal = GoalKind::kNone;
   float bestCost = kUnreached;
   bool anyTarget = false;
@@ -156,21 +173,29 @@ void RouteToGoal(Pilot& pilot, const PlayState& state) {
   std::vector<RouteSeed> seeds;
   int32_t gx = 0, gy = 0;
   if (pilot.goal == GoalKind::kNone) {
-    CellOf(state, state.ship.x, state.ship.y, gx, gy);
-    seeds.push_back({gx, gy, 0.0f});
+    seeds = SeedsAround(state, state.ship.x, state.ship.y);
   } else {
     CellOf(state, pilot.goalX, pilot.goalY, gx, gy);
-    seeds.push_back({gx, gy, pilot.goal == GoalKind::kSupply ? 0.0f : 200.0f});
+    seeds = SeedsAround(state, pilot.goalX, pilot.goalY);
+    if (pilot.goal == GoalKind::kEnemy)
+      for (RouteSeed& seed : seeds) seed.cost += 200.0f;
   }
   if (pilot.goal == GoalKind::kEnemy) {
+    const bool missiles = state.ship.stocks[kWeaponMissile] > 0;
     for (int32_t dy = -kVantageRadius; dy <= kVantageRadius; ++dy)
       for (int32_t dx = -kVantageRadius; dx <= kVantageRadius; ++dx) {
         const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
         if (d > kVantageRadius || d < 1.0f) continue;
         const float cx = static_cast<float>((gx + dx) * 32 + 16);
         const float cy = static_cast<float>((gy + dy) * 32 + 16);
-        if (!ClearLine(state, cx, cy, pilot.goalX, pilot.goalY)) continue;
-        seeds.push_back({gx + dx, gy + dy, std::fabs(d - kVantageIdeal) * kVantageOffIdealCost});
+        float cost = std::fabs(d - kVantageIdeal) * kVantageOffIdealCost;
+        if (!ClearLine(state, cx, cy, pilot.goalX, pilot.goalY, kStrikeReach)) {
+          if (!missiles || d > kBlastVantageCells ||
+              !BlastReaches(state, cx, cy, pilot.goalX, pilot.goalY))
+            continue;
+          cost += kBlastVantageCost;
+        }
+        seeds.push_back({gx + dx, gy + dy, cost});
       }
   }
   SolveRoute(pilot.field, seeds.data(), static_cast<int32_t>(seeds.size()));
@@ -189,11 +214,23 @@ bool ThreatNear(const PlayState& state) {
   return false;
 }
 
+bool GuidedMissileClose(const PlayState& state) {
+  for (int32_t i = 0; i < state.enemyShots.count; ++i) {
+    const EnemyShot& shot = state.enemyShots.items[i];
+    if (shot.bullet != kGuidedSlow && shot.bullet != kGuidedFast) continue;
+    if (Distance(state, shot.x, shot.y, state.ship.x, state.ship.y) < kGuidedMineReach) return true;
+  }
+  return false;
+}
+
 // Progress bookkeeping: a goal that brings no progress for too long is shelved for a while.
+// Getting closer along the route counts, and so does damage dealt (the score rises).
 void TrackProgress(Pilot& pilot, const PlayState& state) {
   const float cost = RouteCostAt(pilot.field, state.ship.x, state.ship.y);
-  if (cost < pilot.bestCost - 16.0f) {
-    pilot.bestCost = cost;
+  const bool scored = state.score > pilot.lastScore;
+  pilot.lastScore = state.score;
+  if (cost < pilot.bestCost - 16.0f || scored) {
+    pilot.bestCost = std::min(cost, pilot.bestCost);
     pilot.idleFrames = 0;
     return;
   }
@@ -214,6 +251,7 @@ void ResetPilot(Pilot& pilot, const PlayState& state) {
   pilot.weapon = 0;
   pilot.bestCost = kUnreached;
   pilot.idleFrames = 0;
+  pilot.lastScore = state.score;
   pilot.frame = 0;
   pilot.shelved.clear();
 }
@@ -247,6 +285,14 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
   CursorForHeading(state, pilot.action.heading, command.cursorX, command.cursorY);
   command.fire2 = pilot.action.thrust ? 1 : 0;
 
+  // Guided missiles outpace nothing the guns can stop: mines dropped in their path burst when
+  // one touches them and take every shot around with them.
+  if (GuidedMissileClose(state)) {
+    command.fire1 = 1;
+    pilot.weapon = kWeaponSpaceMine;
+    command.weapon = pilot.weapon;
+    return command;
+  }
   ShotOrder shot;
   const float preferredX = pilot.goal == GoalKind::kEnemy ? pilot.goalX : -1.0f;
   if (PlanShot(state, preferredX, pilot.goalY, shot)) {

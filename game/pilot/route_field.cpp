@@ -19,6 +19,9 @@ constexpr float kBesideRockFactor = 2.5f;
 // What a rock cell adds to its cheapest open neighbour in the interpolated potential.
 constexpr float kWallMargin = 160.0f;
 constexpr float kLineStep = 8.0f;
+// A blast reaches 48 pixels on both axes; the missile bursts up to a step past the sampled
+// point.
+constexpr float kBlastReach = 38.0f;
 
 int32_t Wrap(int32_t value, int32_t size) {
   value %= size;
@@ -122,18 +125,38 @@ float RouteCostOfCell(const RouteField& field, int32_t cellX, int32_t cellY) {
   return field.cost[IndexOf(field, cellX, cellY)];
 }
 
-bool ClearLine(const PlayState& state, float x0, float y0, float x1, float y1) {
+bool ClearLine(const PlayState& state, float x0, float y0, float x1, float y1, float stopShort) {
+  float blockedX = 0, blockedY = 0;
+  return !FirstRock(state, x0, y0, x1, y1, stopShort, blockedX, blockedY);
+}
+
+bool FirstRock(const PlayState& state, float x0, float y0, float x1, float y1, float stopShort,
+               float& blockedX, float& blockedY) {
   const float dx = WrappedDelta(x1 - x0, state.worldWidthF);
   const float dy = WrappedDelta(y1 - y0, state.worldHeightF);
   const float length = std::sqrt(dx * dx + dy * dy);
+  if (length <= stopShort) return false;
   const int32_t steps = static_cast<int32_t>(length / kLineStep);
+  const float reach = (length - stopShort) / length;
   for (int32_t i = 1; i < steps; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(steps);
+    if (t > reach) break;
     float x = x0 + dx * t, y = y0 + dy * t;
     WrapEnemyPosition(state, x, y);
-    if (ChipBlocksShots(ChipAtPixel(state, x, y))) return false;
+    if (ChipBlocksShots(ChipAtPixel(state, x, y))) {
+      blockedX = x;
+      blockedY = y;
+      return true;
+    }
   }
-  return true;
+  return false;
+}
+
+bool BlastReaches(const PlayState& state, float x0, float y0, float x1, float y1) {
+  float bx = 0, by = 0;
+  if (!FirstRock(state, x0, y0, x1, y1, 0.0f, bx, by)) return false;
+  return std::fabs(WrappedDelta(bx - x1, state.worldWidthF)) < kBlastReach &&
+         std::fabs(WrappedDelta(by - y1, state.worldHeightF)) < kBlastReach;
 }
 
 }  // namespace dusk

@@ -38,7 +38,19 @@ float RouteCostAt(const RouteField& field, float x, float y);
 // Cost to go of the cell holding a world position.
 float RouteCostOfCell(const RouteField& field, int32_t cellX, int32_t cellY);
 
-// Whether a shot could fly straight from one world point to another (through the wrap).
-bool ClearLine(const PlayState& state, float x0, float y0, float x1, float y1);
+// Whether a shot could fly straight from one world point to another (through the wrap),
+// looking only up to `stopShort` pixels before the end: a shot strikes an enemy from 16
+// pixels away, so one standing in a slope's cell can still be hit.
+bool ClearLine(const PlayState& state, float x0, float y0, float x1, float y1,
+               float stopShort = 0.0f);
+
+// The first point of rock on the straight line (looking as ClearLine does); false when the
+// line is clear.
+bool FirstRock(const PlayState& state, float x0, float y0, float x1, float y1, float stopShort,
+               float& blockedX, float& blockedY);
+
+// Whether a missile flown from (x0, y0) straight at an enemy at (x1, y1) would burst on rock
+// close enough for its blast to reach the enemy (a unit that has crawled into rock).
+bool BlastReaches(const PlayState& state, float x0, float y0, float x1, float y1);
 
 }  // namespace dusk

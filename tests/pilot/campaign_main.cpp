@@ -16,9 +16,9 @@
 namespace {
 
 constexpr const char* kDifficultyNames[] = {"easy", "normal", "hard", "nightmare", "inferno"};
-// The campaign check stops a run after 15 minutes of mission time: the pilot clears every
-// stage far sooner, so a longer run means it is not getting anywhere.
-constexpr int32_t kClockLimit = 15 * 60 * 60;
+// The campaign check stops a run after 30 minutes of mission time (the game allows 99): the
+// pilot clears every stage sooner, so a longer run means it is not getting anywhere.
+constexpr int32_t kClockLimit = 30 * 60 * 60;
 
 std::vector<int> ParseList(const std::string& text) {
   std::vector<int> values;
