@@ -5,12 +5,14 @@
 #include "game/pilot/route_field.h"
 #include "game/play/play_state.h"
 #include "game/play/world.h"
+#include "shared/stagemap/enemy_part_table.h"
 
 namespace dusk {
 
 namespace {
 
 constexpr float kShotSpeed = 8.0f;
+constexpr float kSpinFactor = 0.6f;  // degrees per frame per step of a part's spin speed
 constexpr float kStrikeReach = 12.0f;  // shots strike within 16 pixels; keep a margin
 constexpr float kMissileReach = 260.0f;  // missiles start slowly: only at close range
 constexpr float kNonTargetExtra = 400.0f;
@@ -27,9 +29,23 @@ constexpr int32_t kTargetCode = 3;
 constexpr int32_t kWeaponOrder[] = {kWeaponMachineGun, kWeaponTwoWayGun, kWeaponMissile,
                                     kWeaponHomingGun};
 
-bool ShieldBlocks(const Enemy& enemy, int32_t weapon, float shotHeading) {
+// How far a spinning shield turns per frame (its picture turns as visibly), 0 for a still one.
+float ShieldSpin(const Enemy& enemy) {
+  for (int row = 0; row < kEnemyPartCount; ++row) {
+    if (!EnemyHasPart(enemy, row)) continue;
+    const EnemyPart& part = EnemyPartTable[row];
+    if (part.kind != kPartShield) continue;
+    if (part.shieldDirection == kDirRotateClockwise) return -part.spinSpeed * kSpinFactor;
+    if (part.shieldDirection == kDirRotateCounterClockwise) return part.spinSpeed * kSpinFactor;
+  }
+  return 0.0f;
+}
+
+// Whether the shield stops a shot of `weapon` flying along `shotHeading` when it arrives
+// `frames` from now (a spinning shield's arcs move on meanwhile).
+bool ShieldBlocks(const Enemy& enemy, int32_t weapon, float shotHeading, float frames) {
   if (!enemy.resist[weapon]) return false;
-  const float d = ReduceDegrees(shotHeading - 180.0f);
+  const float d = ReduceDegrees(shotHeading - 180.0f - ShieldSpin(enemy) * frames);
   for (int32_t i = 0; i < enemy.shieldArcCount && i < 3; ++i)
     if (d >= enemy.shieldArcs[i][0] && d <= enemy.shieldArcs[i][1]) return true;
   return false;
@@ -98,7 +114,7 @@ bool PlanShot(const PlayState& state, float preferredX, float preferredY, ShotOr
     int32_t weapon = blast ? kWeaponMissile : -1;
     for (int32_t w : kWeaponOrder) {
       if (weapon >= 0) break;
-      if (!HasStock(state, w) || ShieldBlocks(enemy, w, heading)) continue;
+      if (!HasStock(state, w) || ShieldBlocks(enemy, w, heading, distance / kShotSpeed)) continue;
       if (w == kWeaponMissile && distance > kMissileReach) continue;
       weapon = w;
       break;
