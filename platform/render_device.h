@@ -22,6 +22,8 @@ struct Vertex {
 enum class BlendMode {
   kAlpha,      // source alpha, inverse source alpha
   kSourceOne,  // one, inverse source alpha: brighter, additive-looking drawing
+  kOpaque,     // no blending: for opaque pictures at full alpha, where it draws the same
+               // pixels as kAlpha without reading the back buffer
 };
 
 struct DeviceSettings {

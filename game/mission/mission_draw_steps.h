@@ -4,13 +4,16 @@
 // the renderer's one-shot flags are all it changes.
 
 #include "game/mission/mission_picture.h"
+#include "game/mission/terrain_window.h"
 #include "game/mission/world_view.h"
 
 namespace dusk {
 
 // The world, back to front.
-void DrawStarField(Renderer& renderer, const PlayState& play, const WorldView& view, int starLevel);
-void DrawTerrain(Renderer& renderer, const PlayState& play, const WorldView& view);
+// Stars that opaque terrain would cover are left out.
+void DrawStarField(Renderer& renderer, const PlayState& play, const WorldView& view,
+                   const TerrainWindow& terrain, int starLevel);
+void DrawTerrain(Renderer& renderer, const TerrainWindow& terrain);
 void DrawEnemies(Renderer& renderer, const PlayState& play, const WorldView& view);
 void DrawWorldEffects(Renderer& renderer, const PlayState& play, const WorldView& view);
 void DrawEnemyShots(Renderer& renderer, const PlayState& play, const WorldView& view);

@@ -8,9 +8,11 @@ void DrawMissionPicture(GameState& game) {
   Renderer& renderer = game.renderer;
   const PlayState& play = game.play;
   const WorldView view = ViewOf(play);
+  TerrainWindow terrain;
+  BuildTerrainWindow(renderer, play, view, terrain);
 
-  DrawStarField(renderer, play, view, game.records.starLevel);
-  DrawTerrain(renderer, play, view);
+  DrawStarField(renderer, play, view, terrain, game.records.starLevel);
+  DrawTerrain(renderer, terrain);
   DrawEnemies(renderer, play, view);
   DrawWorldEffects(renderer, play, view);
   DrawEnemyShots(renderer, play, view);

@@ -13,6 +13,7 @@ namespace {
 constexpr int kCopies = 4;  // copies of the star field drawn on each side
 constexpr float kStarMargin = 10.0f;
 constexpr int kStarAlpha = 160;
+constexpr float kDotSize = 4.0f;
 
 // How many stars of the list a star level draws: 0 many .. 3 none.
 int DrawnStarCount(const PlayState& play, int starLevel) {
@@ -24,7 +25,7 @@ int DrawnStarCount(const PlayState& play, int starLevel) {
 }  // namespace
 
 void DrawStarField(Renderer& renderer, const PlayState& play, const WorldView& view,
-                   int starLevel) {
+                   const TerrainWindow& terrain, int starLevel) {
   const int count = DrawnStarCount(play, starLevel);
   for (int s = 0; s < count; ++s) {
     const Star& star = play.stars[s];
@@ -51,6 +52,8 @@ void DrawStarField(Renderer& renderer, const PlayState& play, const WorldView& v
       for (int j = -kCopies; j <= kCopies; ++j) {
         const float qy = sy + static_cast<float>(j) * py;
         if (qy < 0.0f || qy >= kViewHeight) continue;
+        // A dot on solid rock would be painted over by the terrain at once: leave it out.
+        if (HiddenByTerrain(terrain, qx, qy, qx + kDotSize, qy + kDotSize)) continue;
         DrawSprite(renderer, qx, qy, 32 * star.kind, 64, 2.0f, 2.0f, kSpriteBarDot, kStarAlpha,
                    0.0f, 0, 0.0f, 0.0f);
       }

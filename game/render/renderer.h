@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/render_device.h"
@@ -32,6 +33,9 @@ inline constexpr int kScreenTextureCount = 10;
 struct TextureSlot {
   Image image;
   TextureHandle handle = kNoTexture;
+  // One flag per 32 x 32 cell, row by row: 1 when no texel of the cell is transparent, so the
+  // cell may be drawn without blending (filled once at installation).
+  std::vector<std::uint8_t> opaqueCells;
 };
 
 struct Renderer {

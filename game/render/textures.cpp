@@ -22,6 +22,18 @@ constexpr TextureGroupEntry kGroup1[] = {
 constexpr const char* kScreenSet0[] = {"title0.bmp", "title1.bmp", "tiltemoji.bmp", "logo.bmp"};
 constexpr const char* kScreenSet1[] = {"ending.bmp", "ending2.bmp"};
 
+constexpr int kCell = 32;
+
+std::vector<std::uint8_t> FindOpaqueCells(const Image& image) {
+  const int columns = image.width / kCell, rows = image.height / kCell;
+  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(columns * rows), 1);
+  for (int y = 0; y < rows * kCell; ++y)
+    for (int x = 0; x < columns * kCell; ++x)
+      if ((image.pixels[static_cast<std::size_t>(y) * image.width + x] >> 24) != 0xFF)
+        opaque[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = 0;
+  return opaque;
+}
+
 }  // namespace
 
 const TextureGroupEntry* TextureGroupFiles(int group) {
@@ -37,10 +49,19 @@ bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image) {
   slot.handle = renderer.device->CreateTexture(image);
   if (slot.handle == kNoTexture) {
     slot.image = Image{};
+    slot.opaqueCells.clear();
     return false;
   }
+  slot.opaqueCells = FindOpaqueCells(image);
   slot.image = std::move(image);
   return true;
+}
+
+bool IsOpaqueCell(const TextureSlot& slot, int sx, int sy) {
+  const int columns = slot.image.width / kCell;
+  if (sx < 0 || sy < 0 || sx % kCell || sy % kCell || sx / kCell >= columns) return false;
+  const std::size_t index = static_cast<std::size_t>(sy / kCell * columns + sx / kCell);
+  return index < slot.opaqueCells.size() && slot.opaqueCells[index];
 }
 
 bool LoadTexture(Renderer& renderer, const std::string& fileName, TextureSlot& slot) {

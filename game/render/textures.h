@@ -31,6 +31,10 @@ bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image);
 
 bool LoadTexture(Renderer& renderer, const std::string& fileName, TextureSlot& slot);
 
+// Whether the 32 x 32 cell whose top-left texel is (sx, sy) has no transparent texel. Cells
+// outside the picture count as not opaque.
+bool IsOpaqueCell(const TextureSlot& slot, int sx, int sy);
+
 // Decoded pictures of one group, read off the device thread.
 struct DecodedTextureGroup {
   int group = 0;

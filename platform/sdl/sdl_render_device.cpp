@@ -135,11 +135,20 @@ void SdlRenderDevice::Flush() {
   batch_->indices.clear();
 }
 
+int SdlRenderDevice::SdlBlendOf(BlendMode mode) const {
+  switch (mode) {
+    case BlendMode::kSourceOne:
+      return sourceOneMode_;
+    case BlendMode::kOpaque:
+      return SDL_BLENDMODE_NONE;
+    default:
+      return SDL_BLENDMODE_BLEND;
+  }
+}
+
 void SdlRenderDevice::ApplyBlend(TextureEntry& entry) {
   if (entry.blend == blend_) return;
-  SDL_SetTextureBlendMode(entry.texture, blend_ == BlendMode::kAlpha
-                                             ? SDL_BLENDMODE_BLEND
-                                             : static_cast<SDL_BlendMode>(sourceOneMode_));
+  SDL_SetTextureBlendMode(entry.texture, static_cast<SDL_BlendMode>(SdlBlendOf(blend_)));
   entry.blend = blend_;
 }
 
@@ -172,9 +181,7 @@ void SdlRenderDevice::SetBlendMode(BlendMode mode) {
   Flush();
   blend_ = mode;
   if (renderer_)
-    SDL_SetRenderDrawBlendMode(renderer_, mode == BlendMode::kAlpha
-                                              ? SDL_BLENDMODE_BLEND
-                                              : static_cast<SDL_BlendMode>(sourceOneMode_));
+    SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(SdlBlendOf(mode)));
 }
 
 void SdlRenderDevice::Present() {

@@ -44,6 +44,8 @@ class SdlRenderDevice final : public RenderDevice {
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::kAlpha;
   };
+  // The SDL_BlendMode that stands for one of ours on this renderer.
+  int SdlBlendOf(BlendMode mode) const;
   void ApplyBlend(TextureEntry& entry);
   // Draws the quads gathered so far. Consecutive quads of one texture and blend mode go to
   // the renderer as one geometry call; anything that changes state flushes first, so the

@@ -50,8 +50,10 @@ class MissionDrawFixture {
     CreateDevice(renderer, game->records);
     for (int slot = 0; slot < kNamedTextureCount; ++slot) {
       const int size = slot == kTextureMapChips ? 512 : 256;
-      InstallTexture(renderer, renderer.named[slot],
-                     Image{size, size, std::vector<std::uint32_t>(size * size, 0xFF808080u)});
+      Image sheet{size, size, std::vector<std::uint32_t>(size * size, 0xFF808080u)};
+      // Chip 2 has one transparent texel; every other cell is opaque.
+      if (slot == kTextureMapChips) sheet.pixels[64 + 5 * size + 7] = 0;
+      InstallTexture(renderer, renderer.named[slot], std::move(sheet));
     }
     device.recordQuads = true;
     BuildWorld();
@@ -90,7 +92,8 @@ class MissionDrawFixture {
   RecordingRenderDevice device;
 
  private:
-  // A 40 x 30 map with a floor of chip 1 along row 20, the ship in the middle of it, one
+  // A 40 x 30 map with a floor of chip 1 along row 20 (chip 2 at column 10), the ship in the
+  // middle of it, one
   // ordinary enemy and one clear target near the ship, and one dormant enemy.
   void BuildWorld() {
     PlayState& p = game->play;
@@ -99,7 +102,7 @@ class MissionDrawFixture {
     ResetToNewStageMap(p.map);
     p.map.width = 40;
     p.map.height = 30;
-    for (int x = 0; x < 40; ++x) SetChip(p.map, x, 20, 1);
+    for (int x = 0; x < 40; ++x) SetChip(p.map, x, 20, x == 10 ? 2 : 1);
     p.worldWidth = 40 * 32;
     p.worldHeight = 30 * 32;
     p.worldWidthF = 1280.0f;

@@ -25,25 +25,35 @@ int LastIndex(const std::vector<QuadView>& quads) {
 }
 
 TEST_F(MissionDraw, WorldLiesUnderTheHeadsUpDisplay) {
-  play().starCount = 2;
+  play().starCount = 3;
   play().stars[0] = Star{300, 200, 2, 3};  // at the camera (640, 480) / 2 = (320, 240): on screen
   play().stars[1] = Star{330, 250, 2, 5};
+  // Its field repeats every 480 / 2 rows: copies at y 68 and y 548, on the opaque floor.
+  play().stars[2] = Star{300, 404, 2, 1};
   Draw();
 
   const auto chips = QuadsOf(kTextureMapChips);
-  // The floor: row 20 of the 32-column window starting at column 4, one design unit per pixel.
-  ASSERT_EQ(chips.size(), 32u);
+  // The floor: row 20 of the window starting at column 4, one design unit per pixel, and
+  // the column beyond the screen's width that the right edge shows a part of.
+  ASSERT_EQ(chips.size(), 33u);
   for (const QuadView& chip : chips) {
     EXPECT_FLOAT_EQ(chip.CentreY(), 560.0f);
     EXPECT_FLOAT_EQ(chip.Width(), 32.0f);
-    EXPECT_EQ(chip.CellX(512), 32);  // chip 1
   }
+  // Opaque chips first, without blending; the one with a transparent texel (chip 2 in
+  // column 10, at x 208) after them with blending.
+  EXPECT_EQ(chips.front().CellX(512), 32);
+  EXPECT_EQ(chips.front().quad->blend, BlendMode::kOpaque);
   EXPECT_FLOAT_EQ(chips.front().CentreX(), 16.0f);
+  EXPECT_EQ(chips.back().CellX(512), 64);
+  EXPECT_EQ(chips.back().quad->blend, BlendMode::kAlpha);
+  EXPECT_FLOAT_EQ(chips.back().CentreX(), 208.0f);
 
   std::vector<QuadView> stars;
   for (const QuadView& q : QuadsOf(kTextureBar))
     if (q.Width() == 4.0f && q.CellY() == 64) stars.push_back(q);
-  ASSERT_EQ(stars.size(), 2u);
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_FLOAT_EQ(stars[2].Top(), 68.0f);  // the copy on the floor is left out
   // Star (300, 200) at depth 2 sits at 300 - 320 + 512, 200 - 240 + 384.
   EXPECT_FLOAT_EQ(stars[0].Left(), 492.0f);
   EXPECT_FLOAT_EQ(stars[0].Top(), 344.0f);

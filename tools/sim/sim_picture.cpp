@@ -22,6 +22,37 @@ std::string StageTextureName(int32_t mission) {
 
 }  // namespace
 
+bool LoadMissionTextures(Renderer& renderer, const PlayState& state, const std::string& userMapPath,
+                         std::string& error) {
+  if (!LoadTextureGroup(renderer, 0) || !LoadTextureGroup(renderer, 1)) {
+    error = "cannot read the game's pictures from data/";
+    return false;
+  }
+  if (state.setup.mission == kUserMission) {
+    Image preview;
+    const std::string path = userMapPath.size() >= 3
+                                 ? userMapPath.substr(0, userMapPath.size() - 3) + "bmp"
+                                 : userMapPath;
+    if (LoadBmpImage(path, preview))
+      InstallTexture(renderer, renderer.named[kTextureStageMinimap], std::move(preview));
+  } else {
+    LoadStageTexture(renderer, StageTextureName(state.setup.mission));
+  }
+  return true;
+}
+
+void PrepareDrawingGameState(GameState& game) {
+  game.records = DefaultRecords();
+  game.difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
+}
+
+void DrawMissionFrame(GameState& game, bool clear) {
+  BeginFrame(game.renderer, clear);
+  DrawMissionPicture(game);
+  DrawMissionOverlays(game, FrameTiming{});
+  EndFrame(game.renderer);
+}
+
 struct MissionPictureDrawer::Parts {
   SDL_Surface* surface = nullptr;
   std::unique_ptr<SdlRenderDevice> device;
@@ -47,9 +78,8 @@ bool MissionPictureDrawer::Open(const PlayState& state, const std::string& userM
   }
   p.device = std::make_unique<SdlRenderDevice>(p.surface);
   GameState& game = *p.game;
-  game.records = DefaultRecords();
+  PrepareDrawingGameState(game);
   game.records.renderDevice = 1;
-  game.difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
   Renderer& renderer = game.renderer;
   renderer.device = p.device.get();
   renderer.backBufferWidth = kPictureWidth;
@@ -58,31 +88,13 @@ bool MissionPictureDrawer::Open(const PlayState& state, const std::string& userM
     error = "cannot make the software renderer";
     return false;
   }
-  if (!LoadTextureGroup(renderer, 0) || !LoadTextureGroup(renderer, 1)) {
-    error = "cannot read the game's pictures from data/";
-    return false;
-  }
-  // A missing preview leaves the minimap black, as in the game.
-  if (state.setup.mission == kUserMission) {
-    Image preview;
-    const std::string path = userMapPath.size() >= 3
-                                 ? userMapPath.substr(0, userMapPath.size() - 3) + "bmp"
-                                 : userMapPath;
-    if (LoadBmpImage(path, preview))
-      InstallTexture(renderer, renderer.named[kTextureStageMinimap], std::move(preview));
-  } else {
-    LoadStageTexture(renderer, StageTextureName(state.setup.mission));
-  }
-  return true;
+  return LoadMissionTextures(renderer, state, userMapPath, error);
 }
 
 void MissionPictureDrawer::Draw(const PlayState& state, bool clear) {
   GameState& game = *parts_->game;
   game.play = state;
-  BeginFrame(game.renderer, clear);
-  DrawMissionPicture(game);
-  DrawMissionOverlays(game, FrameTiming{});
-  EndFrame(game.renderer);
+  DrawMissionFrame(game, clear);
 }
 
 bool MissionPictureDrawer::SavePng(const std::string& path, std::string& error) {

@@ -8,7 +8,23 @@
 
 namespace dusk {
 
+struct GameState;
 struct PlayState;
+struct Renderer;
+
+// Loads what a mission's picture needs onto the renderer's device: the game's pictures from
+// data/ in the working folder and the stage's preview (`userMapPath` for a user map, whose
+// preview lies beside it with the extension "bmp"; a missing preview leaves the minimap black,
+// as in the game). False with a message when the game's pictures cannot be read.
+bool LoadMissionTextures(Renderer& renderer, const PlayState& state, const std::string& userMapPath,
+                         std::string& error);
+
+// A game state fit for drawing missions without the shell: default records and the
+// difficulty names.
+void PrepareDrawingGameState(GameState& game);
+
+// One whole drawn frame of `game.play`, as the mission scene draws it.
+void DrawMissionFrame(GameState& game, bool clear);
 
 class MissionPictureDrawer {
  public:
@@ -17,9 +33,8 @@ class MissionPictureDrawer {
   MissionPictureDrawer(const MissionPictureDrawer&) = delete;
   MissionPictureDrawer& operator=(const MissionPictureDrawer&) = delete;
 
-  // Makes the surface and the device and loads the game's pictures from data/ in the working
-  // folder, the stage's preview picture too (`userMapPath` for a user map, whose preview lies
-  // beside it with the extension "bmp"). False with a message when that fails.
+  // Makes the surface and the device and loads the mission's pictures (LoadMissionTextures).
+  // False with a message when that fails.
   bool Open(const PlayState& state, const std::string& userMapPath, std::string& error);
 
   // Draws one frame: the world, the heads-up display and what lies over them. `clear` false

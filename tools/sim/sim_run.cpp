@@ -147,4 +147,29 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
   return 0;
 }
 
+bool CaptureMissionFrame(SimOptions options, int64_t frame, PlayState& out, std::string& error) {
+  options.frames = frame + 1;
+  options.trace = false;
+  options.recordPath.clear();
+  bool captured = false;
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  if (!sink) {
+    error = "cannot open /dev/null";
+    return false;
+  }
+  const int status = RunSimulation(
+      options, sink, error, [&](int64_t at, const PlayState& state, std::string&) {
+        if (at == frame) {
+          out = state;
+          out.sounds = nullptr;  // the run's sound sink ends with it
+          captured = true;
+        }
+        return true;
+      });
+  std::fclose(sink);
+  if (status != 0) return false;
+  if (!captured) error = "the mission ended before frame " + std::to_string(frame);
+  return captured;
+}
+
 }  // namespace dusk

@@ -23,4 +23,9 @@ using FrameObserver =
 int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
                   const FrameObserver& observer = {});
 
+// Runs the mission of `options` to frame `frame` (0 is the first) and copies its state into
+// `out` (tests and benchmarks draw it). False with a message when the run fails or the mission
+// ends before that frame.
+bool CaptureMissionFrame(SimOptions options, int64_t frame, PlayState& out, std::string& error);
+
 }  // namespace dusk
