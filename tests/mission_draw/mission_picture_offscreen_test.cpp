@@ -1,0 +1,115 @@
+// A shipped mission frame drawn by the real renderer (SDL's offscreen video driver, OpenGL on
+// Mesa) matches `dusksim --picture` of the same frame (SDL's software renderer) within a small
+// tolerance: both draw what the simulation computed, through the same drawing code.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/mission/mission_picture.h"
+#include "platform/sdl/sdl_platform.h"
+#include "tools/sim/sim_picture.h"
+#include "tools/sim/sim_run.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kMission = 1, kFrame = 400;
+
+int Channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+TEST(MissionPictureOffscreen, OpenGlFrameMatchesDusksimPicture) {
+  const std::filesystem::path content = DUSK_CONTENT_GAME_DIR;
+  if (!std::filesystem::exists(content / "data" / "gamedat.afl"))
+    GTEST_SKIP() << "no built content in " << content;
+  ASSERT_EQ(chdir(content.c_str()), 0);
+  const std::string png = (std::filesystem::temp_directory_path() /
+                           ("mission_picture_" + std::to_string(getpid()) + ".png"))
+                              .string();
+  const std::string command = std::string(DUSK_BINARY_DIR) + "/game/dusksim --mission " +
+                              std::to_string(kMission) + " --pilot --picture " +
+                              std::to_string(kFrame) + " " + png + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.ok());
+  PlatformServices services = platform.services();
+  ASSERT_TRUE(services.window->Open("mission picture test", {kWidth, kHeight}, false));
+  auto game = std::make_unique<GameState>();
+  PrepareDrawingGameState(*game);
+  SimOptions options;
+  options.mission = kMission;
+  options.pilot = true;
+  std::string error;
+  ASSERT_TRUE(CaptureMissionFrame(options, kFrame, game->play, error)) << error;
+  Renderer& renderer = game->renderer;
+  renderer.device = services.device;
+  renderer.backBufferWidth = kWidth;
+  renderer.backBufferHeight = kHeight;
+  ASSERT_TRUE(CreateDevice(renderer, game->records));
+  ASSERT_TRUE(LoadMissionTextures(renderer, game->play, "", error)) << error;
+  DrawMissionFrame(*game, true);
+  std::vector<std::uint32_t> drawn(kWidth * kHeight);
+  ASSERT_TRUE(services.device->ReadPixels(0, 0, kWidth, kHeight, drawn.data()));
+  ReleaseAll(renderer);
+
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(png);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->w, kWidth);
+  ASSERT_EQ(picture->h, kHeight);
+
+  // The two rasterisers round sprite edges at fractional positions differently (the camera
+  // lies between pixels): a pixel matches when one of its neighbours in the other picture is
+  // close in colour.
+  auto pictureAt = [&](int x, int y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * picture->pitch);
+    return row[x];
+  };
+  auto difference = [](std::uint32_t a, std::uint32_t b) {
+    int worst = 0;
+    for (int shift : {0, 8, 16})
+      worst = std::max(worst, std::abs(Channel(a, shift) - Channel(b, shift)));
+    return worst;
+  };
+  long long total = 0, lit = 0;
+  int farOff = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t a = drawn[y * kWidth + x];
+      int nearest = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int px = std::clamp(x + dx, 0, kWidth - 1), py = std::clamp(y + dy, 0, kHeight - 1);
+          nearest = std::min(nearest, difference(a, pictureAt(px, py)));
+        }
+      total += nearest;
+      farOff += nearest > 48;
+      lit += (pictureAt(x, y) & 0xFFFFFF) != 0;
+    }
+  }
+  SDL_FreeSurface(picture);
+  const double pixels = static_cast<double>(kWidth) * kHeight;
+  EXPECT_GT(lit, pixels / 4) << "the picture is mostly black";
+  EXPECT_LT(farOff, pixels / 100) << "pixels that differ by more than 48 in a channel";
+  EXPECT_LT(static_cast<double>(total) / pixels, 2.0) << "mean difference";
+}
+
+}  // namespace
+}  // namespace dusk
