@@ -16,6 +16,10 @@ constexpr float kSpinFactor = 0.6f;  // degrees per frame per step of a part's s
 constexpr float kStrikeReach = 12.0f;  // shots strike within 16 pixels; keep a margin
 constexpr float kMissileReach = 260.0f;  // missiles start slowly: only at close range
 constexpr float kNonTargetExtra = 400.0f;
+constexpr int32_t kMissileReserve = 10;  // kept for units that crawl into rock
+constexpr float kBurstOvershoot = 24.0f;
+constexpr float kBurstReach = 40.0f;       // the blast reaches 48 on both axes
+constexpr float kStrikeClearance = 20.0f;  // a shot strikes within 16
 constexpr int32_t kGuidedSlow = 19, kGuidedFast = 20;  // enemy bullet numbers
 constexpr float kGuidedThreat = 300.0f;
 constexpr float kShotThreat = 60.0f;
@@ -76,6 +80,42 @@ bool WorthShooting(const PlayState& state, int32_t enemy) {
          e.defeatCode != kGameOverCode;
 }
 
+// An aim (offsets from the ship) for a missile that bursts on rock within the blast's reach of
+// the enemy, without passing close enough to strike the enemy (and its shield) first.
+bool BesideRockAim(const PlayState& state, const Enemy& enemy, float& aimX, float& aimY) {
+  static constexpr float kOffsets[][2] = {{28, 0}, {-28, 0}, {0, 28}, {0, -28},
+                                          {24, 24}, {-24, 24}, {24, -24}, {-24, -24}};
+  const float ex = WrappedDelta(enemy.x - state.ship.x, state.worldWidthF);
+  const float ey = WrappedDelta(enemy.y - state.ship.y, state.worldHeightF);
+  for (const auto& offset : kOffsets) {
+    const float px = ex + offset[0], py = ey + offset[1];
+    const float length = std::sqrt(px * px + py * py);
+    if (length < 1.0f) continue;
+    // Follow the aim a little past the point: the burst is wherever the rock begins.
+    const float reach = length + kBurstOvershoot;
+    const float fx = px / length * reach, fy = py / length * reach;
+    float bx = 0, by = 0;
+    if (!FirstRock(state, state.ship.x, state.ship.y, state.ship.x + fx, state.ship.y + fy, 0.0f,
+                   bx, by))
+      continue;
+    const float burstX = WrappedDelta(bx - state.ship.x, state.worldWidthF);
+    const float burstY = WrappedDelta(by - state.ship.y, state.worldHeightF);
+    if (std::fabs(burstX - ex) >= kBurstReach || std::fabs(burstY - ey) >= kBurstReach) continue;
+    // The flight to the burst must keep clear of the enemy's strike box.
+    bool clear = true;
+    const float burstLength = std::sqrt(burstX * burstX + burstY * burstY);
+    for (float t = 0.0f; t <= burstLength && clear; t += 4.0f) {
+      const float sx = burstX / burstLength * t, sy = burstY / burstLength * t;
+      if (std::fabs(sx - ex) < kStrikeClearance && std::fabs(sy - ey) < kStrikeClearance) clear = false;
+    }
+    if (!clear) continue;
+    aimX = px;
+    aimY = py;
+    return true;
+  }
+  return false;
+}
+
 // How urgently an enemy should be silenced: its shots on screen, guided missiles most (the
 // ship cannot outrun them).
 float ThreatOf(const PlayState& state, int32_t enemy) {
@@ -118,6 +158,13 @@ bool PlanShot(const PlayState& state, float preferredX, float preferredY, ShotOr
       if (w == kWeaponMissile && distance > kMissileReach) continue;
       weapon = w;
       break;
+    }
+    // Behind a shield that resists the guns, a missile bursting on the rock beside the enemy
+    // hurts it whatever the shield does.
+    const bool shielded = enemy.shieldArcCount > 0 && enemy.resist[kWeaponMachineGun];
+    if ((weapon < 0 || shielded) && state.ship.stocks[kWeaponMissile] > kMissileReserve &&
+        distance < kMissileReach && BesideRockAim(state, enemy, dx, dy)) {
+      weapon = kWeaponMissile;
     }
     if (weapon < 0) continue;
     float score = distance + (enemy.defeatCode == kTargetCode ? 0.0f : kNonTargetExtra) -
