@@ -160,6 +160,21 @@ TEST_F(ArchiveReaderTest, LooseFilesAreFoundInAnyCaseAndSurviveCleanup) {
   EXPECT_FALSE(archiveOnly.found());
 }
 
+// Several loose files that differ only in letter case: the name asked for, lower-cased, wins
+// when it is there; otherwise the first in byte order (upper case before lower case), whatever
+// order the folder lists them in.
+TEST_F(ArchiveReaderTest, AmongLooseFilesOfOneNameTheLowerCaseThenTheFirstInNameOrderWins) {
+  for (const char* name : {"readme.TXT", "ReadMe.txt", "README.TXT", "rEADME.txt"})
+    WriteAll(folder_ + "/" + name, Text(name));
+  for (const char* asked : {"readme.txt", "ReadMe.txt", "readme.TXT"}) {
+    ArchiveReader reader(Options());
+    EXPECT_EQ(reader.ExtractFile(asked), folder_ + "/README.TXT") << asked;
+  }
+  WriteAll(folder_ + "/readme.txt", Text("lower"));
+  ArchiveReader reader(Options());
+  EXPECT_EQ(reader.ExtractFile("README.TXT"), folder_ + "/readme.txt");
+}
+
 TEST_F(ArchiveReaderTest, MissingOrRefusedNamesGiveTheMissingFileText) {
   AddEntry("a.af", Packed(PackedFormat::kRle, Text("a")));
   WriteArchive();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dusk {
@@ -225,6 +226,46 @@ TEST(MixerTest, LoopsShorterThanOneStepAreRefusedAndOthersStayInside) {
     EXPECT_LT(mixer.GetCurrentPosition(id), 2 * c.frames);
   }
 }
+
+// A ramp 0, 1000, 2000, 3000 (16-bit mono) at a slower rate than the device's: the frames
+// between two samples are interpolated in a straight line, and past the last sample a looping
+// buffer heads back toward its first one, while a one-shot holds its last sample.
+struct RampCase {
+  const char* name;
+  int sampleRate;
+  bool looping;
+  std::vector<std::int16_t> expected;  // left channel, device frame by frame
+};
+
+class MixerRampTest : public ::testing::TestWithParam<RampCase> {};
+
+TEST_P(MixerRampTest, InterpolatesBetweenSamples) {
+  const RampCase& c = GetParam();
+  Mixer mixer;
+  const SoundBufferId id = mixer.CreateBuffer(PcmFormat{1, c.sampleRate, 16}, 8);
+  const std::vector<std::uint8_t> ramp = {0x00, 0x00, 0xE8, 0x03, 0xD0, 0x07, 0xB8, 0x0B};
+  mixer.WriteBuffer(id, 0, ramp);
+  mixer.Play(id, c.looping);
+  const int frames = static_cast<int>(c.expected.size());
+  const std::vector<std::int16_t> out = MixFrames(mixer, frames);
+  for (int i = 0; i < frames; ++i) {
+    EXPECT_EQ(out[2 * i], c.expected[i]) << "frame " << i;
+    EXPECT_EQ(out[2 * i + 1], c.expected[i]) << "frame " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, MixerRampTest,
+    ::testing::Values(
+        // Half the device rate: every other frame lies halfway between two samples.
+        RampCase{"half_rate_looping", 22050, true,
+                 {0, 500, 1000, 1500, 2000, 2500, 3000, 1500, 0, 500}},
+        RampCase{"half_rate_once", 22050, false,
+                 {0, 500, 1000, 1500, 2000, 2500, 3000, 3000, 0, 0}},
+        // Three quarters: positions 0, 0.75, 1.5, 2.25, 3, 3.75, then 0.5, 1.25 ... after the wrap.
+        RampCase{"three_quarter_rate_looping", 33075, true,
+                 {0, 750, 1500, 2250, 3000, 750, 500, 1250, 2000, 2750}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MixerTest, PositionIsSetOnWholeFramesInsideTheBuffer) {
   Mixer mixer;

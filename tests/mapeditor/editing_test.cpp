@@ -102,6 +102,22 @@ class EditingTest : public QObject {
     QCOMPARE(ChipAt(E().map(), 5, 4), 9);
   }
 
+  // Undo pressed while a stroke is still being painted takes back what the stroke has painted
+  // so far, as one step that redo brings back.
+  void undoInMidStrokeTakesBackTheStrokeSoFar() {
+    E().state.brush[0][0] = 9;
+    QTest::mousePress(&E().area, Qt::LeftButton, {}, ViewPixel(3, 4));
+    for (int i = 4; i <= 5; ++i) QTest::mouseMove(&E().area, ViewPixel(i, 4));
+    QCOMPARE(ChipAt(E().map(), 5, 4), 9);
+    QVERIFY(E().session.Undo());
+    for (int i = 3; i <= 5; ++i) QCOMPARE(ChipAt(E().map(), i, 4), 0);
+    QVERIFY(!E().document.HasUnsavedChanges());
+    QTest::mouseRelease(&E().area, Qt::LeftButton, {}, ViewPixel(5, 4));
+    QVERIFY(E().session.Redo());
+    for (int i = 3; i <= 5; ++i) QCOMPARE(ChipAt(E().map(), i, 4), 9);
+    QVERIFY(!E().session.Redo());
+  }
+
   void pickingFromThePaletteStopsAtItsEdges_data() {
     QTest::addColumn<int>("brushSize");
     QTest::addColumn<int>("column");

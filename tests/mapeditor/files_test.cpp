@@ -124,6 +124,33 @@ class FilesTest : public QObject {
                       std::filesystem::exists(PreviewPathFor(stage)));
   }
 
+  // Save, undo, then a new edit: the saved state can no longer be reached by undo or redo, so
+  // the map stays unsaved however far it is undone or redone.
+  void newEditAfterUndoingASaveIsUnsaved() {
+    EditHistory& history = E().document.history();
+    history.Begin();
+    E().document.map().startX = 5;
+    QVERIFY(history.Commit());
+    E().prompts.savePath = Folder() / "saved.map";
+    QVERIFY(E().session.SaveMap());
+    QVERIFY(!E().document.HasUnsavedChanges());
+    QVERIFY(E().session.Undo());
+    QVERIFY(E().document.HasUnsavedChanges());
+    QVERIFY(E().session.Redo());
+    QVERIFY(!E().document.HasUnsavedChanges());
+    QVERIFY(E().session.Undo());
+    history.Begin();
+    E().document.map().startX = 7;
+    QVERIFY(history.Commit());
+    QVERIFY(E().document.HasUnsavedChanges());
+    QVERIFY(E().session.Undo());
+    QCOMPARE(E().document.map().startX, 0);
+    QVERIFY(E().document.HasUnsavedChanges());
+    QVERIFY(E().session.Redo());
+    QCOMPARE(E().document.map().startX, 7);
+    QVERIFY(E().document.HasUnsavedChanges());
+  }
+
   // Saving over an older map replaces all three files, and a save after a change is clean.
   void savingOverAMapReplacesItsFiles() {
     WriteFixtureStage(Folder() / "old.map");

@@ -178,11 +178,27 @@ TEST_F(SpriteGeometry, FadeCoversTheBackBufferAndIgnoresNegativeAlpha) {
   EXPECT_FLOAT_EQ(Last().corners[2].y, 600);
 }
 
-TEST_F(SpriteGeometry, NothingIsDrawnWithoutADevice) {
+// Before the device is made and after it is released nothing reaches it; a renderer with no
+// device at all is left alone.
+TEST_F(SpriteGeometry, NothingIsDrawnWithoutAReadyDevice) {
+  renderer.device = &device;
+  device.recordQuads = true;
+  DrawShipSprite(renderer, 1, 1, 0, 0, 0, 0, 255, 16);
+  DrawFade(renderer, 255);
+  EXPECT_TRUE(device.quads.empty());
+  Open(1024, 768);
+  DrawShipSprite(renderer, 1, 1, 0, 0, 0, 0, 255, 16);
+  DrawFade(renderer, 255);
+  EXPECT_EQ(device.quads.size(), 2u);
+  ReleaseAll(renderer);
+  DrawShipSprite(renderer, 1, 1, 0, 0, 0, 0, 255, 16);
+  DrawFade(renderer, 255);
+  EXPECT_EQ(device.quads.size(), 2u);
+
   Renderer none;
   DrawShipSprite(none, 1, 1, 0, 0, 0, 0, 255, 16);
   DrawFade(none, 255);
-  SUCCEED();
+  EXPECT_EQ(none.device, nullptr);
 }
 
 }  // namespace

@@ -78,6 +78,37 @@ QStringList AnswerBoxes(const std::function<void()>& action) {
   return texts;
 }
 
+// The page's check box with this text (the first, when two share it).
+QCheckBox* BoxNamed(QWidget* page, const char* text) {
+  for (QCheckBox* box : page->findChildren<QCheckBox*>())
+    if (box->text() == QString::fromUtf8(text)) return box;
+  return nullptr;
+}
+
+// The sound page's controls that have no accessor of their own, found by what they hold.
+struct SoundControls {
+  QSlider* effectSlider = nullptr;
+  QCheckBox* effectMute = nullptr;
+  QComboBox* bufferMode = nullptr;
+  QCheckBox* useJoypad = nullptr;
+  QList<QComboBox*> padLists;  // thrust, attack, weapon, menu
+};
+
+SoundControls FindSoundControls(SoundPage* page) {
+  SoundControls c;
+  for (QSlider* slider : page->findChildren<QSlider*>())
+    if (slider != page->musicSlider()) c.effectSlider = slider;
+  for (QCheckBox* box : page->findChildren<QCheckBox*>())
+    if (box != page->musicMuteBox() && box->text() == QString::fromUtf8("ミュート"))
+      c.effectMute = box;
+  for (QComboBox* list : page->findChildren<QComboBox*>()) {
+    if (list->itemText(0) == QString::fromUtf8("自動判別")) c.bufferMode = list;
+    if (list->itemText(0) == QString::fromUtf8("ボタン1")) c.padLists.append(list);
+  }
+  c.useJoypad = BoxNamed(page, "ジョイパッドを使う");
+  return c;
+}
+
 }  // namespace
 
 class SetupDialogTest : public QObject {
@@ -131,6 +162,94 @@ class SetupDialogTest : public QObject {
     expected.musicVolume = 3;
     expected.mouseAttackButton = 4;
     QCOMPARE(ReadCommonDat(), Bytes(expected));
+  }
+
+  // Every control of both settings pages set away from the stored value, OK, and a fresh
+  // dialog: the file holds exactly those values (everything else passed through), and the
+  // fresh dialog shows them all again.
+  void everyControlRoundTripsThroughOkAndAFreshRead() {
+    const char* kTrueColor = "フルスクリーン時32bitモードにする";
+    const char* kSse = "SSEを使う";
+    const char* k3DNow = "3D Now!!を使う";
+    const char* kAutoSave = "各ステージの最速クリア時にリプレイデータを自動保存する";
+    const RecordsFile stored = PlayedRecords();
+    WriteCommonDat(Bytes(stored));
+    {
+      SetupDialog dialog;
+      BasicPage* basic = dialog.basicPage();
+      basic->deviceList()->setCurrentIndex(1);
+      basic->screenList()->setCurrentIndex(1);
+      basic->starList()->setCurrentIndex(0);
+      BoxNamed(basic, kTrueColor)->setChecked(true);
+      basic->resolutionList()->setCurrentIndex(2);
+      basic->difficultyList()->setCurrentIndex(1);
+      basic->languageList()->setCurrentIndex(1);
+      BoxNamed(basic, kSse)->setChecked(false);
+      BoxNamed(basic, k3DNow)->setChecked(false);
+      BoxNamed(basic, kAutoSave)->setChecked(true);
+      SoundPage* sound = dialog.soundPage();
+      SoundControls c = FindSoundControls(sound);
+      QCOMPARE(c.padLists.size(), 4);
+      sound->musicSlider()->setValue(3);
+      sound->musicMuteBox()->setChecked(true);
+      c.effectSlider->setValue(5);
+      c.effectMute->setChecked(true);
+      c.bufferMode->setCurrentIndex(2);
+      c.useJoypad->setChecked(true);
+      for (int job = 0; job < 4; ++job) {
+        c.padLists[job]->setCurrentIndex(12 + job);
+        sound->mouseList(job)->setCurrentIndex(3 + job);
+      }
+      dialog.okButton()->click();
+    }
+
+    RecordsFile expected = stored;
+    expected.renderDevice = 1;
+    expected.fullScreen = 1;
+    expected.starLevel = 0;
+    expected.trueColor = 1;
+    expected.screenSize = 2;
+    expected.difficulty = 1;
+    expected.menuLanguage = 1;
+    expected.useSse = 0;
+    expected.use3DNow = 0;
+    expected.autoSaveBestReplay = 1;
+    expected.musicVolume = 3;
+    expected.musicOn = 0;
+    expected.effectVolume = 5;
+    expected.effectsOn = 0;
+    expected.soundBufferMode = 2;
+    expected.useJoypad = 1;
+    expected.padAccelButton = 12, expected.padAttackButton = 13;
+    expected.padWeaponButton = 14, expected.padMenuButton = 15;
+    expected.mouseAccelButton = 3, expected.mouseAttackButton = 4;
+    expected.mouseWeaponButton = 5, expected.mouseMenuButton = 6;
+    QCOMPARE(ReadCommonDat(), Bytes(expected));
+
+    SetupDialog fresh;
+    BasicPage* basic = fresh.basicPage();
+    QCOMPARE(basic->deviceList()->currentIndex(), 1);
+    QCOMPARE(basic->screenList()->currentIndex(), 1);
+    QCOMPARE(basic->starList()->currentIndex(), 0);
+    QVERIFY(BoxNamed(basic, kTrueColor)->isChecked());
+    QCOMPARE(basic->resolutionList()->currentIndex(), 2);
+    QCOMPARE(basic->difficultyList()->currentIndex(), 1);
+    QCOMPARE(basic->languageList()->currentIndex(), 1);
+    QVERIFY(!BoxNamed(basic, kSse)->isChecked());
+    QVERIFY(!BoxNamed(basic, k3DNow)->isChecked());
+    QVERIFY(BoxNamed(basic, kAutoSave)->isChecked());
+    SoundPage* sound = fresh.soundPage();
+    SoundControls c = FindSoundControls(sound);
+    QCOMPARE(sound->musicSlider()->value(), 3);
+    QVERIFY(sound->musicMuteBox()->isChecked());
+    QCOMPARE(c.effectSlider->value(), 5);
+    QVERIFY(c.effectMute->isChecked());
+    QCOMPARE(c.bufferMode->currentIndex(), 2);
+    QVERIFY(c.useJoypad->isChecked());
+    for (int job = 0; job < 4; ++job) {
+      QCOMPARE(c.padLists[job]->currentIndex(), 12 + job);
+      QCOMPARE(sound->mouseList(job)->currentIndex(), 3 + job);
+    }
   }
 
   void cancelLeavesTheFileAsItWas() {

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "game/shell/startup.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/instance_lock.h"
+#include "shared/records/records_file.h"
 #include "tests/shell/game_folder_fixture.h"
 
 namespace dusk {
@@ -97,6 +101,33 @@ TEST_F(GameRun, CloseButtonEndsTheRunNormally) {
   // The first close request only sets QuitFlag; the opening runs its last frames and ends.
   EXPECT_LT(platform.input.mouseReads - readsAtClose, 10);
   EXPECT_EQ(RecordsSize(), kRecordsFileSize);
+}
+
+// What the records file held comes back byte for byte: a run that changes nothing writes
+// the ranking, best times and settings it read, not the defaults.
+TEST_F(GameRun, RecordsReadAtStartAreWrittenBackByteForByte) {
+  RecordsFile records = DefaultRecords();
+  records.ranking[0] = {987654, 4};
+  std::memcpy(records.rankingNames[0].data(), "abc123", 6);
+  records.bestTimes[2][1] = 7777;
+  records.missionsOpen = 9;
+  records.starLevel = 3;
+  records.effectVolume = 5;
+  records.menuLanguage = 1;
+  records.autoSaveBestReplay = 1;
+  const std::string stored(reinterpret_cast<const char*>(&records), sizeof records);
+  {
+    std::ofstream out(folder.path("common.dat"), std::ios::binary);
+    out << stored;
+  }
+  bool closed = false;
+  platform.window.onPump = [&](int) {
+    if (openingStartMs && !closed) platform.window.closeRequests = 1, closed = true;
+  };
+  EXPECT_EQ(Run(), 0);
+  std::ifstream in(folder.path("common.dat"), std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(written == stored) << "the records file changed in " << written.size() << " bytes";
 }
 
 TEST_F(GameRun, SecondInstanceIsRefusedWhileTheFirstHoldsTheLock) {

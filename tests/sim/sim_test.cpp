@@ -1,5 +1,7 @@
 // dusksim end to end: runs on fixture maps written to disk, the JSON lines, recording and
 // playing back with the same summary, and the errors for files that cannot be read.
+// Comparing a recording with its own playback proves determinism only: a wrong rule plays
+// back just as wrongly. The gameplay rules have their own tests in tests/play.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
