@@ -1,6 +1,8 @@
 #include "game/shell/timedemo.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "game/mission/mission_scene.h"
@@ -12,7 +14,24 @@ namespace {
 constexpr int kTimedemoWidth = 1024;
 constexpr int kTimedemoHeight = 768;
 
-bool LoadReplay(GameState& game, const std::string& path) {
+// Records a file of `fileBytes` holds behind its header.
+int RecordsInFile(std::uintmax_t fileBytes) {
+  if (fileBytes <= sizeof(ReplayHeader)) return 0;
+  const std::uintmax_t records = (fileBytes - sizeof(ReplayHeader)) / sizeof(ReplayFrame);
+  return records > static_cast<std::uintmax_t>(kReplayFrames) ? kReplayFrames
+                                                               : static_cast<int>(records);
+}
+
+// Every timedemo draws at the design size in a window, so runs compare across machines.
+void UseDesignSize(GameState& game) {
+  game.screen.designWidth = static_cast<float>(kTimedemoWidth);
+  game.screen.designHeight = static_cast<float>(kTimedemoHeight);
+  game.renderer.windowed = 1;
+}
+
+}  // namespace
+
+bool LoadTimedemoReplay(GameState& game, const std::string& path) {
   ReplayHeader header;
   std::string error;
   if (!ReadReplayFile(path, header, game.replay, &error)) {
@@ -28,24 +47,20 @@ bool LoadReplay(GameState& game, const std::string& path) {
   game.records.difficulty = header.difficulty;
   game.carriedScore = header.startScore;
   game.currentMission = header.mission;
-  game.replayFramesLoaded = header.frameCount;
+  // A file shorter than its header says has run out where its records end.
+  std::error_code ec;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  game.replayFramesLoaded = std::min(header.frameCount, ec ? 0 : RecordsInFile(bytes));
+  game.replayMode = kReplayPlayback;
+  game.replayFromFile = 1;
   return true;
 }
-
-// Every timedemo draws at the design size in a window, so runs compare across machines.
-void UseDesignSize(GameState& game) {
-  game.screen.designWidth = static_cast<float>(kTimedemoWidth);
-  game.screen.designHeight = static_cast<float>(kTimedemoHeight);
-  game.renderer.windowed = 1;
-}
-
-}  // namespace
 
 int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
                 const std::string& recordsPath, std::FILE* out) {
   auto game = std::make_unique<GameState>();
   ConstructGameState(*game, platform, recordsPath);
-  if (!LoadReplay(*game, replayPath)) return 1;
+  if (!LoadTimedemoReplay(*game, replayPath)) return 1;
   UseDesignSize(*game);
   if (!OpenGameWindow(*game)) {
     std::fprintf(stderr, "duskrift: cannot open the window\n");
@@ -55,8 +70,6 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
   int status = 0;
   if (InitializeGame(*game)) {
     game->difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
-    game->replayMode = kReplayPlayback;
-    game->replayFromFile = 1;
     game->missionRunning = 1;
     game->frameCounters = FrameCounters{};
 

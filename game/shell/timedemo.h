@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/shell/game_state.h"
 #include "platform/platform_services.h"
 
 namespace dusk {
@@ -15,6 +16,11 @@ namespace dusk {
 // Plays `replayPath` on `platform`, reading the settings from `recordsPath`. Writes the JSON
 // line to `out` and returns 0; a replay that cannot be played gives one line on standard error
 // and 1.
+// Reads the replay into `game` for playback on its difficulty, mission and start score, and
+// counts the frames the file really holds. False with one line on standard error when the file
+// cannot be read or is of a user map.
+bool LoadTimedemoReplay(GameState& game, const std::string& path);
+
 int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
                 const std::string& recordsPath, std::FILE* out);
 
