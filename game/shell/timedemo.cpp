@@ -68,7 +68,8 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
   }
   game->timedemo = 1;
   int status = 0;
-  if (InitializeGame(*game)) {
+  std::string problem;
+  if (InitializeGame(*game, &problem)) {
     game->difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
     game->missionRunning = 1;
     game->frameCounters = FrameCounters{};
@@ -91,7 +92,7 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
                  play.ship.hitPoints);
     std::fflush(out);
   } else {
-    std::fprintf(stderr, "duskrift: the game could not start\n");
+    std::fprintf(stderr, "duskrift: the game could not start. %s\n", problem.c_str());
     status = 1;
   }
   ReleaseGameDevices(*game);
