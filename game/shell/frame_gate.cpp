@@ -48,6 +48,7 @@ int FrameGate(GameState& game) {
   game.altEnterHeld = altEnter ? 1 : 0;
 
   if (game.renderer.windowActive) return 1;
+  ++game.focusWaits;
   SetMusicMuted(game, true);
   Clock& clock = *game.platform.clock;
   while (!game.quitFlag) {
@@ -86,18 +87,32 @@ bool PaceFrame(GameState& game, SceneFrames& frames) {
     --game.drawCountdown;
     return true;
   }
+  const int focusWaits = game.focusWaits;
   if (!FrameGate(game)) {
     game.quitFlag = true;
     return false;
   }
+  // Returning focus restamped the base; the local stamp must not count the time away either.
+  if (game.focusWaits != focusWaits) TimerRead(game.pacer, frames.localStamp);
   PresentFrame(game.renderer);
-  const std::uint32_t elapsed = TimerRead(game.pacer, frames.localStamp);
-  const int frameCount = FramesForElapsed(elapsed);
-  game.drawCountdown = frameCount;
-  WaitFrames(game.pacer, frameCount);
+  ++game.frameCounters.drawn;
+  frames.elapsedMs = TimerRead(game.pacer, frames.localStamp);
+  if (game.timedemo) {
+    frames.frameCount = 1;
+    frames.restampMs = TimerRead(game.pacer, game.pacer.baseStamp);
+    return true;
+  }
+  frames.frameCount = FramesForElapsed(frames.elapsedMs);
+  game.drawCountdown = frames.frameCount;
+  WaitFrames(game.pacer, frames.frameCount);
+  TimerRead(game.pacer, frames.localStamp);
+  frames.restampMs = TimerRead(game.pacer, game.pacer.baseStamp);
+  return true;
+}
+
+void RestampSceneFrames(GameState& game, SceneFrames& frames) {
   TimerRead(game.pacer, frames.localStamp);
   TimerRead(game.pacer, game.pacer.baseStamp);
-  return true;
 }
 
 }  // namespace dusk

@@ -16,9 +16,13 @@ void DrainMessages(GameState& game);
 // the device could not be restored.
 int FrameGate(GameState& game);
 
-// A scene's frame timing: the local stamp that measures each drawn frame.
+// A scene's frame timing: the local stamp that measures each drawn frame, and what the last
+// drawn frame measured (shown by the mission's frame-rate overlay).
 struct SceneFrames {
   std::uint32_t localStamp = 0;
+  std::uint32_t elapsedMs = 0;   // how long the last drawn frame took
+  std::uint32_t restampMs = 0;   // milliseconds between the last two base restamps
+  int frameCount = 1;            // logic frames the pacer chose for it
 };
 
 // Steps 1 and 2 of every scene: draw countdown 1, the frame gate, both stamps. False (with
@@ -30,7 +34,11 @@ inline bool IsDrawnFrame(const GameState& game) { return game.drawCountdown == 1
 
 // Closes a frame: on a drawn frame passes the gate, presents, measures how long the frame
 // took, makes that the countdown, waits for the 60 Hz grid and restamps; otherwise counts
-// down. False (with QuitFlag set) when the gate says stop.
+// down. Time spent waiting for the window's focus is not caught up. In a timedemo every
+// frame is drawn and nothing waits. False (with QuitFlag set) when the gate says stop.
 bool PaceFrame(GameState& game, SceneFrames& frames);
+
+// Takes both stamps again: the time since the last frame is not caught up (after a menu).
+void RestampSceneFrames(GameState& game, SceneFrames& frames);
 
 }  // namespace dusk

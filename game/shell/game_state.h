@@ -12,6 +12,7 @@
 
 #include "game/input/input_devices.h"
 #include "game/play/play_state.h"
+#include "game/replay/replay_file.h"
 #include "game/render/renderer.h"
 #include "game/shell/frame_pacer.h"
 #include "game/sound/music_thread.h"
@@ -42,7 +43,14 @@ struct InputSnapshot {
   int fireButton2 = 0;                      // thrust / cancel, held
   int pauseRequest = 0;
   int weaponSelector = 0;                   // 0..4
+  int spaceEdge = 0;                        // Space went down this frame (recorded in replays)
   std::array<std::uint8_t, kKeyStateSize> previousKeys{};  // for key edges
+};
+
+// Frames counted for a timedemo: mission logic frames, and frames drawn and presented.
+struct FrameCounters {
+  std::int64_t missionFrames = 0;
+  std::int64_t drawn = 0;
 };
 
 // One backdrop particle: x, y, dx, dy, kind (diagonal field) or age, angle, speed, -, kind
@@ -79,6 +87,10 @@ struct GameState {
   std::atomic<bool> musicThreadEnded{false};
   int missionRunning = 0;
   int altEnterHeld = 0;  // Alt+Enter switches once per press
+  int focusWaits = 0;    // times the frame gate waited for the window to become active again
+  // A timedemo run: every frame drawn, no pacing waits, result screens confirmed at once.
+  int timedemo = 0;
+  FrameCounters frameCounters;
 
   std::array<std::string, 5> difficultyNames;
 
@@ -100,6 +112,12 @@ struct GameState {
   std::array<int, kWeaponCount> shotsFired{};
   std::array<int, kWeaponCount> shotsHit{};
   int drawCountdown = 1;          // frames left until the next drawn frame; 1 = draw now
+  std::string userMapName;        // the user map (mission 999), a file name in data/
+
+  // The mission just played (recording) or the replay being watched (playback), and how many
+  // of its frames a replay file held.
+  ReplayBuffer replay;
+  int replayFramesLoaded = 0;
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.
   std::array<BackdropEntry, kBackdropEntries> backdrop{};

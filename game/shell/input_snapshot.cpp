@@ -32,7 +32,8 @@ void ApplyKeyEdges(GameState& game) {
   if (KeyWentDown(game, kKeyR)) game.rKeyFlag = 1;
   if (KeyWentDown(game, kKeyE)) game.mapLoadRequest = 1;
   if (KeyWentDown(game, kKeyS)) game.sKeyFlag = 1;
-  if (KeyWentDown(game, kKeySpace)) game.play.ship.lockOnCount = 0;
+  game.snapshot.spaceEdge = KeyWentDown(game, kKeySpace) ? 1 : 0;
+  if (game.snapshot.spaceEdge) game.play.ship.lockOnCount = 0;
 }
 
 // Letters typed since the last F12 spell the cheat codes; F12 applies them.

@@ -22,12 +22,6 @@ SoundSettings SoundSettingsOf(const RecordsFile& records) {
   return settings;
 }
 
-bool OpenGameWindow(GameState& game) {
-  const PixelSize client{static_cast<int>(game.screen.designWidth),
-                         static_cast<int>(game.screen.designHeight)};
-  return game.platform.window->Open(kWindowTitle, client, game.renderer.windowed == 0);
-}
-
 // Problems with the player's files and a failed start: a message box, whose text also goes
 // to standard error.
 void ReportProblem(GameState& game, const std::string& text) {
@@ -35,6 +29,12 @@ void ReportProblem(GameState& game, const std::string& text) {
 }
 
 }  // namespace
+
+bool OpenGameWindow(GameState& game) {
+  const PixelSize client{static_cast<int>(game.screen.designWidth),
+                         static_cast<int>(game.screen.designHeight)};
+  return game.platform.window->Open(kWindowTitle, client, game.renderer.windowed == 0);
+}
 
 bool InitializeGame(GameState& game, std::string* problem) {
   game.platform.window->ShowCursor(false);
@@ -63,7 +63,7 @@ bool InitializeGame(GameState& game, std::string* problem) {
   return true;
 }
 
-void ShutdownGame(GameState& game, const std::string& recordsPath) {
+void ReleaseGameDevices(GameState& game) {
   game.quitFlag = true;
   DrainMessages(game);
   // The music thread has seen QuitFlag; it must be gone before the sound it drives.
@@ -71,6 +71,10 @@ void ShutdownGame(GameState& game, const std::string& recordsPath) {
   game.sound.ReleaseSound();
   ReleaseInput(game.input);
   ReleaseAll(game.renderer);
+}
+
+void ShutdownGame(GameState& game, const std::string& recordsPath) {
+  ReleaseGameDevices(game);
   // A records file that is there but could not be read is never written over.
   if (!game.recordsProblem.empty()) return;
   int error = 0;

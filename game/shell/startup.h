@@ -27,6 +27,8 @@ struct GameRunOptions {
 // The program run; returns the process exit code.
 int RunGame(const PlatformServices& platform, const GameRunOptions& options = {});
 
+// Opens the window at the chosen size and mode.
+bool OpenGameWindow(GameState& game);
 // Start-up's ordered set-up of devices, textures and sounds; false at the first failing step.
 // A picture that cannot be loaded is named, with the reason, in `problem` (when given); the
 // device steps report in their own words.
@@ -34,5 +36,7 @@ bool InitializeGame(GameState& game, std::string* problem = nullptr);
 // Releases sound, input and rendering and writes the records (unless the file could not be
 // read at start; a failed write is reported); runs also after a failed set-up.
 void ShutdownGame(GameState& game, const std::string& recordsPath);
+// The same without writing the records (a timedemo leaves them alone).
+void ReleaseGameDevices(GameState& game);
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/steady_clock.h"
 
@@ -30,6 +31,10 @@ SdlPlatform::SdlPlatform() {
   parts_ = std::make_unique<Parts>();
   parts_->window.onWheel = [this](int notches) { parts_->input.AddWheel(notches); };
   parts_->window.onDeviceReset = [this] { parts_->device.NoteDeviceReset(); };
+  // The picture drawn last, saved in screenshots/ of the working folder.
+  parts_->window.onScreenshot = [this] {
+    SaveScreenshot(parts_->window.handle(), parts_->device, "screenshots");
+  };
   std::string audioError;
   parts_->audio = SdlAudioDevice::Open(&audioError);
   if (!parts_->audio) {

@@ -67,6 +67,11 @@ void SdlWindow::PumpEvents() {
         if (notches != 0 && onWheel) onWheel(notches);
         break;
       }
+      case SDL_KEYDOWN:
+        if (event.key.keysym.scancode == SDL_SCANCODE_PRINTSCREEN && !event.key.repeat &&
+            onScreenshot)
+          onScreenshot();
+        break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
         if (onDeviceReset) onDeviceReset();

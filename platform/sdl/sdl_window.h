@@ -29,6 +29,8 @@ class SdlWindow final : public Window {
   std::function<void(int)> onWheel;
   // Called from the pump when the renderer lost its textures.
   std::function<void()> onDeviceReset;
+  // Called from the pump when the Print Screen key goes down.
+  std::function<void()> onScreenshot;
 
  private:
   SDL_Window* window_ = nullptr;

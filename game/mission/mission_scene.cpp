@@ -1,0 +1,256 @@
+#include "game/mission/mission_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "game/mission/mission_picture.h"
+#include "game/mission/pause_menu.h"
+#include "game/play/mission.h"
+#include "game/play/sound_requests.h"
+#include "game/play/stage_loader.h"
+#include "game/render/textures.h"
+#include "game/replay/replay_step.h"
+#include "game/shell/frame_gate.h"
+#include "game/shell/input_snapshot.h"
+
+namespace dusk {
+namespace {
+
+// The simulation's sound requests, played on the game's sound player.
+class SceneSounds final : public SoundRequests {
+ public:
+  explicit SceneSounds(SoundPlayer& sound) : sound_(sound) {}
+  void Play(SoundEffectId id, int pan) override { sound_.PlaySoundEffect(id, pan, false); }
+
+ private:
+  SoundPlayer& sound_;
+};
+
+// Keeps the simulation's sound connection for the scene's lifetime only.
+struct SoundConnection {
+  SceneSounds sounds;
+  PlayState& play;
+  SoundConnection(GameState& game) : sounds(game.sound), play(game.play) {
+    play.sounds = &sounds;
+  }
+  ~SoundConnection() { play.sounds = nullptr; }
+};
+
+int ClampedDifficulty(const GameState& game) { return std::clamp(game.records.difficulty, 0, 4); }
+
+int32_t BestTimeOf(const GameState& game, int mission) {
+  if (mission < 1 || mission > 26) return kNoBestTime;
+  return game.records.bestTimes[mission - 1][ClampedDifficulty(game)];
+}
+
+int32_t LowestRankingScore(const GameState& game) {
+  int32_t lowest = game.records.ranking[0].score;
+  for (const RankingEntry& entry : game.records.ranking) lowest = std::min(lowest, entry.score);
+  return lowest;
+}
+
+// Hands the frame's music and fade-out requests to the music thread.
+void ForwardRequests(GameState& game) {
+  MissionRequests& requests = game.play.requests;
+  if (requests.music) game.sound.Music().RequestMusic(requests.music);
+  if (requests.musicFadeOut) game.sound.Music().RequestFadeOut();
+  // The best-replay saver and the save dialog belong to the replay files; until they exist
+  // their requests are dropped here.
+  requests = MissionRequests{};
+}
+
+// The result screen waits for fire button 1 in these states; a timedemo presses it.
+bool ResultWaitsForPress(const ResultSequence& result) {
+  return result.active == kResultRunning &&
+         (result.state == 3 || result.state == 4 || result.state == 6);
+}
+
+// The frame's input: devices read, snapshot taken, copied into the simulation's input, then
+// the replay step records it or replaces it by the recorded frame.
+void TakeMissionInput(GameState& game) {
+  ReadFrameInput(game);
+  InputSnapshot& snap = game.snapshot;
+  PlayInput& input = game.play.input;
+  input.cursorWindowX = snap.cursorX;
+  input.cursorWindowY = snap.cursorY;
+  input.cursorDesignX = snap.designX;
+  input.cursorDesignY = snap.designY;
+  input.fire1 = snap.fireButton1;
+  input.fire2 = snap.fireButton2;
+  input.weaponSelector = snap.weaponSelector;
+  // Key edges stay raised until the result screen takes them.
+  if (game.rKeyFlag) input.rKey = 1;
+  if (game.sKeyFlag) input.sKey = 1;
+  game.rKeyFlag = game.sKeyFlag = 0;
+  if (ReplayStep(game.play, game.replay, snap.spaceEdge != 0, game.quitFlag))
+    game.quitFlag = true;  // the recording asked to quit here
+  // The wheel goes on from the weapon a replay showed.
+  snap.weaponSelector = SelectedWeapon(input);
+  if (game.timedemo && ResultWaitsForPress(game.play.result)) input.fire1 = 1;
+}
+
+// A timedemo stops when the replay file's frames have all been played.
+bool RecordingRanOut(const GameState& game) {
+  const PlayState& play = game.play;
+  return game.timedemo && play.replayMode == kReplayPlayback && !play.ship.ended &&
+         play.missionClock >= std::min(game.replayFramesLoaded, kReplayFrames);
+}
+
+bool PrepareMission(GameState& game, int mission) {
+  PlayState& play = game.play;
+  MissionSetup setup;
+  setup.difficulty = ClampedDifficulty(game);
+  setup.startScore = game.carriedScore;
+  setup.lowestRankingScore = LowestRankingScore(game);
+  setup.demo = game.demoFlag;
+
+  // The start values' music request comes before the stage is read.
+  game.sound.Music().RequestMusic(MissionMusic(mission));
+  auto map = std::make_unique<StageMap>();
+  int32_t loaded = mission;
+  std::string error;
+  if (!LoadStage(loaded, game.userMapName, ArchiveStageReader(), *map, &error)) {
+    std::fprintf(stderr, "mission %d: %s\n", mission, error.c_str());
+    return false;
+  }
+  // A missing preview only loses the minimap picture.
+  LoadStageTexture(game.renderer, StagePreviewName(loaded, game.userMapName));
+  setup.mission = loaded;
+  setup.bestTime = BestTimeOf(game, loaded);
+  game.currentMission = loaded;
+
+  play.replayMode = game.replayMode;
+  play.input.windowWidth = static_cast<int32_t>(game.renderer.backBufferWidth);
+  play.input.windowHeight = static_cast<int32_t>(game.renderer.backBufferHeight);
+  StartMission(play, setup, *map);
+  game.play.requests.music = nullptr;  // already asked for above
+  game.snapshot.weaponSelector = 0;
+  game.drawCountdown = 1;
+  game.completionShown = 0;
+  return true;
+}
+
+// What the sequencer reads of a finished mission.
+void KeepMissionOutcome(GameState& game) {
+  const PlayState& play = game.play;
+  game.carriedScore = play.score;
+  game.completionShown = play.completionShown;
+  for (int i = 0; i < kWeaponCount; ++i) {
+    game.shotsFired[i] = play.ship.shotsFired[i];
+    game.shotsHit[i] = play.ship.hits[i];
+  }
+}
+
+enum class PauseOutcome { kPlayOn, kLeave, kQuit };
+
+// The pause menu over the mission; recording stops while it is open.
+PauseOutcome RunPause(GameState& game, SceneFrames& frames) {
+  PlayState& play = game.play;
+  const int32_t replayMode = play.replayMode;
+  play.replayMode = kReplayOff;
+  WaitForRelease(game);
+  const PauseAnswer answer = RunPauseMenu(game);
+  play.replayMode = replayMode;
+  if (game.quitFlag) return PauseOutcome::kQuit;
+  switch (answer) {
+    case PauseAnswer::kReturn:
+      WaitForRelease(game);
+      RestampSceneFrames(game, frames);  // the time in the menu is not caught up
+      return PauseOutcome::kPlayOn;
+    case PauseAnswer::kRetire:
+      WaitForRelease(game);
+      RetireMission(play);
+      RestampSceneFrames(game, frames);
+      return PauseOutcome::kPlayOn;
+    case PauseAnswer::kTitle:
+      game.missionResult = kMissionBackToTitle;
+      return PauseOutcome::kLeave;
+    case PauseAnswer::kEndGame:
+      game.missionResult = kMissionEndGame;
+      return PauseOutcome::kLeave;
+  }
+  return PauseOutcome::kPlayOn;
+}
+
+void DrawMissionFrame(GameState& game, const SceneFrames& frames) {
+  // After a failure the last picture stays under the game-over text.
+  BeginFrame(game.renderer, !game.play.ship.ended);
+  DrawMissionPicture(game);
+  FrameTiming timing;
+  timing.elapsedMs = static_cast<int>(frames.elapsedMs);
+  timing.restampMs = static_cast<int>(frames.restampMs);
+  timing.frameCount = frames.frameCount;
+  DrawMissionOverlays(game, timing);
+  EndFrame(game.renderer);
+}
+
+}  // namespace
+
+std::string StagePreviewName(int mission, const std::string& userMapName) {
+  if (mission == kUserMission) {
+    std::string name = userMapName;
+    if (name.size() >= 3) name.replace(name.size() - 3, 3, "bmp");
+    return name;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "stage%02d.bmp", mission);
+  return name;
+}
+
+int RunMission(GameState& game, int mission) {
+  game.missionResult = kMissionEndGame;
+  game.snapshot.pauseRequest = 0;
+  if (!PrepareMission(game, mission)) {
+    // Without a stage there is nothing to play: back to where a new game can be chosen.
+    game.missionResult = kMissionBackToTitle;
+    return 0;
+  }
+  SoundConnection connection(game);
+  PlayState& play = game.play;
+
+  game.snapshot.pauseRequest = 0;
+  game.snapshot.fireButton1 = game.snapshot.fireButton2 = 0;
+  SceneFrames frames;
+  if (!BeginSceneFrames(game, frames)) return 1;
+  TakeMissionInput(game);
+
+  while (true) {
+    if (game.quitFlag) return 1;
+    if (game.snapshot.pauseRequest) {
+      game.snapshot.pauseRequest = 0;
+      if (game.demoFlag) return 1;
+      // A mission already over has nothing to pause.
+      if (!play.ship.ended) {
+        const PauseOutcome outcome = RunPause(game, frames);
+        if (outcome == PauseOutcome::kQuit) return 1;
+        if (outcome == PauseOutcome::kLeave) {
+          KeepMissionOutcome(game);
+          return 0;
+        }
+        ForwardRequests(game);  // a retire starts the game-over music
+      }
+    }
+    if (RecordingRanOut(game)) {
+      game.missionResult = kMissionEndGame;
+      KeepMissionOutcome(game);
+      return 0;
+    }
+
+    const MissionStep step = StepMission(play);
+    ++game.frameCounters.missionFrames;
+    ForwardRequests(game);
+    if (step == MissionStep::kFinished) {
+      game.missionResult = MissionResult(play);
+      KeepMissionOutcome(game);
+      return game.demoFlag ? 1 : 0;  // a demo ends after its completion banner
+    }
+
+    if (IsDrawnFrame(game)) DrawMissionFrame(game, frames);
+    if (!PaceFrame(game, frames)) return 1;
+    TakeMissionInput(game);
+  }
+}
+
+}  // namespace dusk

@@ -1,0 +1,69 @@
+#include "platform/sdl/sdl_screenshot.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace dusk {
+namespace {
+
+// The part of the window the game draws into, in window pixels (full screen letterboxes it).
+SDL_Rect DrawnArea(SDL_Renderer* renderer) {
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  return SDL_Rect{static_cast<int>(viewport.x * scaleX), static_cast<int>(viewport.y * scaleY),
+                  static_cast<int>(viewport.w * scaleX), static_cast<int>(viewport.h * scaleY)};
+}
+
+}  // namespace
+
+std::string ScreenshotFileName(std::time_t when, int attempt) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+  std::string name = stamp;
+  if (attempt > 0) name += "_" + std::to_string(attempt + 1);
+  return name + ".png";
+}
+
+std::filesystem::path SaveScreenshot(SDL_Window* window, RenderDevice& device,
+                                     const std::filesystem::path& folder) {
+  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+  if (!renderer) return {};
+  const SDL_Rect area = DrawnArea(renderer);
+  if (area.w <= 0 || area.h <= 0) return {};
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+  if (!device.ReadPixels(area.x, area.y, area.w, area.h, pixels.data())) {
+    std::fprintf(stderr, "screenshot: cannot read the picture: %s\n", SDL_GetError());
+    return {};
+  }
+  // The back buffer's alpha is whatever blending left there; a screenshot is opaque.
+  for (std::uint32_t& pixel : pixels) pixel |= 0xFF000000u;
+
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::time_t now = std::time(nullptr);
+  std::filesystem::path path;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path = folder / ScreenshotFileName(now, attempt);
+    if (!std::filesystem::exists(path, ec)) break;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), area.w, area.h, 32, area.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  const bool saved = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+  if (surface) SDL_FreeSurface(surface);
+  if (!saved) {
+    std::fprintf(stderr, "screenshot: cannot write %s: %s\n", path.string().c_str(),
+                 SDL_GetError());
+    return {};
+  }
+  std::fprintf(stderr, "screenshot: %s\n", path.string().c_str());
+  return path;
+}
+
+}  // namespace dusk

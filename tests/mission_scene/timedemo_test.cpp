@@ -1,0 +1,132 @@
+// The timedemo plays a replay through the drawn mission scene and ends where the simulation
+// alone ends: a run recorded on a shipped stage gives dusksim's clock, score and hit points.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/replay/replay_file.h"
+#include "game/shell/timedemo.h"
+#include "platform/headless/headless_platform.h"
+#include "tests/shell/game_folder_fixture.h"
+#include "tools/sim/sim_run.h"
+
+namespace dusk {
+namespace {
+
+using testing::GameFolder;
+
+constexpr int kRecordedFrames = 2400;
+
+// Everything a stream printed.
+class Capture {
+ public:
+  Capture() : file_(std::tmpfile()) {}
+  ~Capture() { std::fclose(file_); }
+  std::FILE* file() { return file_; }
+  std::string Text() {
+    std::fflush(file_);
+    std::rewind(file_);
+    std::string text;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, file_)) text.append(buffer, n);
+    return text;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+// The integer after "key": in a JSON line (the last line that has it).
+long long Field(const std::string& json, const std::string& key) {
+  const size_t at = json.rfind("\"" + key + "\":");
+  if (at == std::string::npos) return -999999;
+  return std::stoll(json.substr(at + key.size() + 3));
+}
+
+// A player who circles the cursor around the ship, fires all the time and thrusts in bursts.
+void WritePlayerInput(const std::string& path) {
+  auto buffer = std::make_unique<ReplayBuffer>();
+  for (int i = 0; i < kRecordedFrames; ++i) {
+    ReplayFrame& frame = buffer->frames[i];
+    const float angle = static_cast<float>(i) * 0.02f;
+    frame.cursorX = 512.0f + 200.0f * std::cos(angle);
+    frame.cursorY = 384.0f + 150.0f * std::sin(angle);
+    frame.flags = kReplayFire1;
+    if (i % 90 < 25) frame.flags |= kReplayFire2;
+    frame.flags |= static_cast<uint16_t>(((i / 400) % 5) << kReplayWeaponShift);
+  }
+  ReplayHeader header;
+  header.difficulty = 1;
+  header.mission = 1;
+  header.frameCount = kRecordedFrames;
+  ASSERT_TRUE(WriteReplayFile(path, header, *buffer));
+}
+
+// Marks the last recorded frame as the one the player quit at, so both runs stop there.
+void EndRecordingWithQuit(const std::string& path) {
+  auto buffer = std::make_unique<ReplayBuffer>();
+  ReplayHeader header;
+  ASSERT_TRUE(ReadReplayFile(path, header, *buffer, nullptr));
+  buffer->frames[header.frameCount - 2].flags |= kReplayQuit;
+  ASSERT_TRUE(WriteReplayFile(path, header, *buffer));
+}
+
+TEST(Timedemo, EndsWithTheSimulationsClockScoreAndHitPoints) {
+  const std::filesystem::path shipped =
+      std::filesystem::path(DUSK_CONTENT_GAME_DIR) / "maps" / "stage01.map";
+  if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "no built stage at " << shipped;
+  GameFolder folder;
+  folder.WritePictures();
+  std::filesystem::copy_file(shipped, folder.path("data/stage01.map"));
+  const std::string input = folder.path("input.rpf").string();
+  const std::string recording = folder.path("recording.rpf").string();
+  WritePlayerInput(input);
+
+  std::string error;
+  SimOptions record;
+  record.mission = 1;
+  record.inputPath = input;
+  record.recordPath = recording;
+  record.frames = kRecordedFrames;
+  Capture recordOut;
+  ASSERT_EQ(RunSimulation(record, recordOut.file(), error), 0) << error;
+  EndRecordingWithQuit(recording);
+
+  SimOptions replay;
+  replay.replayPath = recording;
+  Capture simOut;
+  ASSERT_EQ(RunSimulation(replay, simOut.file(), error), 0) << error;
+  const std::string sim = simOut.Text();
+
+  HeadlessPlatform platform;
+  Capture demoOut;
+  ASSERT_EQ(RunTimedemo(platform.services(), recording, "common.dat", demoOut.file()), 0);
+  const std::string demo = demoOut.Text();
+
+  EXPECT_EQ(demo.rfind("{\"timedemo\":true,\"mission\":1,", 0), 0u) << demo;
+  EXPECT_GT(Field(sim, "clock"), 1000);
+  EXPECT_EQ(Field(demo, "clock"), Field(sim, "clock")) << sim << demo;
+  EXPECT_EQ(Field(demo, "score"), Field(sim, "score"));
+  EXPECT_EQ(Field(demo, "hp"), Field(sim, "hp"));
+  EXPECT_EQ(Field(demo, "result"), 0);  // the recording quit before the mission ended
+  // Every frame was drawn.
+  EXPECT_EQ(Field(demo, "drawn"), Field(demo, "frames"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path("common.dat")));
+}
+
+TEST(Timedemo, UnreadableReplayFails) {
+  GameFolder folder;
+  HeadlessPlatform platform;
+  Capture out;
+  EXPECT_EQ(RunTimedemo(platform.services(), "missing.rpf", "common.dat", out.file()), 1);
+  EXPECT_EQ(out.Text(), "");
+  EXPECT_FALSE(platform.window.open);
+}
+
+}  // namespace
+}  // namespace dusk
