@@ -16,7 +16,9 @@ constexpr float kSpinFactor = 0.6f;  // degrees per frame per step of a part's s
 constexpr float kStrikeReach = 12.0f;  // shots strike within 16 pixels; keep a margin
 constexpr float kMissileReach = 260.0f;  // missiles start slowly: only at close range
 constexpr float kNonTargetExtra = 400.0f;
-constexpr int32_t kMissileReserve = 10;  // kept for units that crawl into rock
+constexpr int32_t kMissileReserve = 10;
+constexpr float kForbiddenMargin = 28.0f;  // a shot strikes within 16 on both axes
+constexpr float kForbiddenBlast = 64.0f;   // a blast reaches 48  // kept for units that crawl into rock
 constexpr float kBurstOvershoot = 24.0f;
 constexpr float kBurstReach = 40.0f;       // the blast reaches 48 on both axes
 constexpr float kStrikeClearance = 20.0f;  // a shot strikes within 16
@@ -116,6 +118,28 @@ bool BesideRockAim(const PlayState& state, const Enemy& enemy, float& aimX, floa
   return false;
 }
 
+// Whether a shot along (aimX, aimY) from the ship could strike, or a missile's burst at its end
+// reach, an enemy that must not be destroyed (a penalty or a game-over record).
+bool EndangersForbidden(const PlayState& state, float aimX, float aimY, bool missile) {
+  const float length = std::sqrt(aimX * aimX + aimY * aimY);
+  if (length < 1.0f) return false;
+  const float ux = aimX / length, uy = aimY / length;
+  for (int32_t j = 0; j < state.enemies.count; ++j) {
+    const Enemy& e = state.enemies.items[j];
+    if (e.pickupKind != kPickupNone || !IsEnemyActive(e)) continue;
+    if (e.defeatCode != kPenaltyCode && e.defeatCode != kGameOverCode) continue;
+    const float fx = WrappedDelta(e.x - state.ship.x, state.worldWidthF);
+    const float fy = WrappedDelta(e.y - state.ship.y, state.worldHeightF);
+    const float along = fx * ux + fy * uy;
+    const float across = std::fabs(fx * uy - fy * ux);
+    if (along > -kForbiddenMargin && along < length + kForbiddenMargin && across < kForbiddenMargin)
+      return true;
+    if (missile && std::fabs(fx - aimX) < kForbiddenBlast && std::fabs(fy - aimY) < kForbiddenBlast)
+      return true;
+  }
+  return false;
+}
+
 // How urgently an enemy should be silenced: its shots on screen, guided missiles most (the
 // ship cannot outrun them).
 float ThreatOf(const PlayState& state, int32_t enemy) {
@@ -167,6 +191,9 @@ bool PlanShot(const PlayState& state, float preferredX, float preferredY, ShotOr
       weapon = kWeaponMissile;
     }
     if (weapon < 0) continue;
+    if (EndangersForbidden(state, dx, dy, weapon == kWeaponMissile) ||
+        (weapon == kWeaponTwoWayGun && EndangersForbidden(state, -dx, -dy, false)))
+      continue;
     float score = distance + (enemy.defeatCode == kTargetCode ? 0.0f : kNonTargetExtra) -
                   ThreatOf(state, j);
     if (preferredX >= 0.0f && std::fabs(WrappedDelta(enemy.x - preferredX, state.worldWidthF)) < 48 &&

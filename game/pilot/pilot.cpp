@@ -25,6 +25,7 @@ constexpr float kBlastVantageCells = 6.0f;   // missiles start slowly: fire them
 constexpr float kBlastVantageCost = 60.0f;
 constexpr int32_t kGuidedSlow = 19, kGuidedFast = 20;  // enemy bullet numbers
 constexpr float kGuidedMineReach = 140.0f;
+constexpr float kMineBlastMargin = 120.0f;  // mines sink a little before they burst
 constexpr float kThreatShotReach = 260.0f;
 constexpr float kThreatEnemyReach = 120.0f;
 constexpr int32_t kStuckFrames = 900;        // no progress for this long: try another goal
@@ -214,6 +215,18 @@ bool ThreatNear(const PlayState& state) {
   return false;
 }
 
+// A record that must not be destroyed close enough for a mine's blast to reach it.
+bool ForbiddenNear(const PlayState& state) {
+  for (int32_t j = 0; j < state.enemies.count; ++j) {
+    const Enemy& e = state.enemies.items[j];
+    if (e.pickupKind != kPickupNone || !IsEnemyActive(e)) continue;
+    if ((e.defeatCode == 4 || e.defeatCode == 9) &&
+        Distance(state, e.x, e.y, state.ship.x, state.ship.y) < kMineBlastMargin)
+      return true;
+  }
+  return false;
+}
+
 bool GuidedMissileClose(const PlayState& state) {
   for (int32_t i = 0; i < state.enemyShots.count; ++i) {
     const EnemyShot& shot = state.enemyShots.items[i];
@@ -287,7 +300,7 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
 
   // Guided missiles outpace nothing the guns can stop: mines dropped in their path burst when
   // one touches them and take every shot around with them.
-  if (GuidedMissileClose(state)) {
+  if (GuidedMissileClose(state) && !ForbiddenNear(state)) {
     command.fire1 = 1;
     pilot.weapon = kWeaponSpaceMine;
     command.weapon = pilot.weapon;
