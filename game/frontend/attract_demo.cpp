@@ -1,8 +1,40 @@
 #include "game/frontend/attract_demo.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "game/mission/mission_scene.h"
+#include "game/replay/replay_file.h"
+#include "game/shell/backdrop.h"
+#include "game/shell/input_snapshot.h"
 #include "shared/archive/archive_reader.h"
 
 namespace dusk {
+namespace {
+
+// Reads the demo into the replay buffer and puts its difficulty, mission and start score in
+// place. False when the file is missing, unreadable or a replay of a user map.
+bool LoadDemo(GameState& game, const std::string& name) {
+  ArchiveReader reader;
+  const std::string path = reader.ExtractFile(name);
+  if (!reader.found()) return false;
+  ReplayHeader header;
+  if (!ReadReplayFile(path, header, game.replay, nullptr) || header.mission == kUserMission)
+    return false;
+  // A file shorter than its header says ends where its records end.
+  std::error_code ec;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  const std::uintmax_t records =
+      ec || bytes < sizeof(ReplayHeader) ? 0 : (bytes - sizeof(ReplayHeader)) / sizeof(ReplayFrame);
+  game.replayFramesLoaded =
+      static_cast<int>(std::min<std::uintmax_t>(std::max(header.frameCount, 0), records));
+  game.records.difficulty = header.difficulty;
+  game.currentMission = header.mission;
+  game.carriedScore = header.startScore;
+  return true;
+}
+
+}  // namespace
 
 std::string DemoFileName(int counter) { return "demo" + std::to_string(counter) + ".rpf"; }
 
@@ -10,11 +42,32 @@ bool RunAttractDemo(GameState& game) {
   const int counter = game.demoCounter >= 0 && game.demoCounter < kDemoFileCount
                           ? game.demoCounter : 0;
   game.demoCounter = (counter + 1) % kDemoFileCount;
-  ArchiveReader reader;
-  reader.ExtractFile(DemoFileName(counter));
-  if (!reader.found()) return false;
-  // Playing a demo needs the mission scene and the replay buffer; they join here.
-  return false;
+  const int difficulty = game.records.difficulty;
+  const int mission = game.currentMission;
+  if (!LoadDemo(game, DemoFileName(counter))) {
+    game.records.difficulty = difficulty;
+    return false;
+  }
+  game.replayFileDifficulty = difficulty;
+  game.demoFlag = 1;
+  game.replayMode = kReplayPlayback;
+  game.replayFromFile = 1;
+  game.replayRequest = 0;
+  game.rKeyFlag = 0;
+  game.sKeyFlag = 0;
+  RunMission(game, game.currentMission);
+
+  game.replayMode = kReplayRecording;
+  game.replayRequest = 0;
+  game.rKeyFlag = 0;
+  game.sKeyFlag = 0;
+  game.records.difficulty = difficulty;
+  game.currentMission = mission;
+  game.sound.Music().RequestMusic("bgm04.ogg");
+  ResetDiagonalBackdrop(game);
+  game.demoFlag = 0;
+  WaitForRelease(game);
+  return true;
 }
 
 }  // namespace dusk

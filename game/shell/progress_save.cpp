@@ -7,8 +7,9 @@
 namespace dusk {
 
 bool SaveProgress(GameState& game) {
-  // A records file that could not be read is never written over in the run.
-  if (!game.recordsProblem.empty()) return false;
+  // A records file that could not be read is never written over in the run, and a timedemo
+  // never writes it at all.
+  if (!game.recordsProblem.empty() || game.timedemo) return false;
   if (std::memcmp(&game.records, &game.savedRecords, sizeof(RecordsFile)) == 0) return true;
   if (game.recordsPath.empty() || !WriteRecords(game.records, game.recordsPath)) return false;
   game.savedRecords = game.records;

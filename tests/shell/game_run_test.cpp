@@ -1,5 +1,5 @@
 // Whole runs of the game on the headless backend: start-up with the loading screen, the
-// opening, shutdown, and the failure paths of start-up.
+// opening, the title menu's "exit", shutdown, and the failure paths of start-up.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,9 @@ namespace {
 using testing::GameFolder;
 
 constexpr int kOpeningFrames = 1148;
+// The title menu's intro slide runs 163 frames; its "exit" entry lies at (512, 566).
+constexpr int kTitleIntroFrames = 163;
+constexpr int kExitX = 512, kExitY = 566;
 // Fonts, the four play sheets and the four pictures of the title set: the opening has begun.
 constexpr int kTexturesInOpening = 10;
 
@@ -29,8 +32,16 @@ class GameRun : public ::testing::Test {
   void SetUp() override {
     folder.WritePictures();
     platform.window.desktop = {1920, 1080};
+    // Unless a test plays otherwise: once the opening has run its course and the title's
+    // intro has ended, "exit".
+    platform.input.beforeMouseRead = [this](int read) {
+      if (openingStartMs && !openingRead) openingRead = read;
+      if (openingRead && !exitRead)
+        exitRead = openingRead + kOpeningFrames + kTitleIntroFrames + 20;
+      ClickExitAt(read);
+    };
   }
-  int Run() {
+  int Run(const GameRunOptions& options = {}) {
     // Notes when the opening begins; the loading before it takes as many virtual frames as
     // the loader thread needs real time.
     auto scriptPump = platform.window.onPump;
@@ -39,7 +50,13 @@ class GameRun : public ::testing::Test {
         openingStartMs = platform.clock.NowMs();
       if (scriptPump) scriptPump(pump);
     };
-    return RunGame(platform.services());
+    return RunGame(platform.services(), options);
+  }
+  // Clicks "exit" on the title menu at mouse reading `read`.
+  void ClickExitAt(int read) {
+    platform.input.mouse.x = read >= exitRead ? kExitX : 100;
+    platform.input.mouse.y = read >= exitRead ? kExitY : 100;
+    platform.input.mouse.buttons[0] = read == exitRead || read == exitRead + 1;
   }
   std::uintmax_t RecordsSize() {
     std::error_code ec;
@@ -50,6 +67,8 @@ class GameRun : public ::testing::Test {
   GameFolder folder;
   HeadlessPlatform platform;
   std::uint32_t openingStartMs = 0;
+  int openingRead = 0;
+  int exitRead = 0;
 };
 
 TEST_F(GameRun, StartsShowsLoadingAndOpeningAndWritesRecords) {
@@ -78,14 +97,18 @@ TEST_F(GameRun, StartsShowsLoadingAndOpeningAndWritesRecords) {
 }
 
 TEST_F(GameRun, FireButtonSkipsTheOpening) {
+  // A press 100 frames into the opening, one that skips the title's intro, then "exit".
   int readsInOpening = 0;
   platform.input.beforeMouseRead = [&](int) {
     if (openingStartMs) ++readsInOpening;
-    platform.input.mouse.buttons[0] = readsInOpening == 100;
+    exitRead = 140;
+    ClickExitAt(readsInOpening);
+    if (readsInOpening == 100 || readsInOpening == 120) platform.input.mouse.buttons[0] = true;
   };
   EXPECT_EQ(Run(), 0);
-  EXPECT_GT(readsInOpening, 100);
-  EXPECT_LT(readsInOpening, 110);  // the opening jumps to its last frames
+  // The opening jumped to its last frames and the title's intro was cut short.
+  EXPECT_GT(readsInOpening, 140);
+  EXPECT_LT(readsInOpening, 230);
   EXPECT_EQ(RecordsSize(), kRecordsFileSize);
 }
 
@@ -156,7 +179,7 @@ TEST_F(GameRun, UnreadableRecordsAreReportedAndNotWrittenOver) {
 TEST_F(GameRun, RecordsThatCannotBeWrittenAreReported) {
   GameRunOptions options;
   options.recordsPath = "no-such-folder/common.dat";  // missing, so written at the end
-  EXPECT_EQ(RunGame(platform.services(), options), 0);
+  EXPECT_EQ(Run(options), 0);
   ASSERT_EQ(platform.window.errors.size(), 1u);
   EXPECT_NE(platform.window.errors[0].find(
                 "\"no-such-folder/common.dat\" could not be written (No such file or directory)"),
