@@ -27,6 +27,8 @@ struct ShippedFrame {
 // sprites (found by drawing every 20th frame of each mission flown by the autopilot).
 constexpr ShippedFrame kOrdinary{1, 400};
 constexpr ShippedFrame kBusiest{1, 340};
+// The first mission's result table while it glows: the table drawn again 14 times, added.
+constexpr ShippedFrame kResultGlow{1, 1760};
 
 // The game state of a shipped frame, ready to draw; null (with the reason set on the benchmark)
 // when the built content is missing.
@@ -106,6 +108,9 @@ void BM_MissionFrameOpenGlOrdinary(benchmark::State& state) {
 void BM_MissionFrameOpenGlBusiest(benchmark::State& state) {
   DrawFrameReal(state, kBusiest, false);
 }
+void BM_MissionFrameOpenGlResultGlow(benchmark::State& state) {
+  DrawFrameReal(state, kResultGlow, false);
+}
 void BM_MissionFrameSoftwareBusiest(benchmark::State& state) {
   DrawFrameReal(state, kBusiest, true);
 }
@@ -117,6 +122,10 @@ BENCHMARK(BM_MissionFrameOpenGlOrdinary)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_MissionFrameOpenGlBusiest)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_MissionFrameOpenGlResultGlow)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -30,12 +30,14 @@ enum NamedTexture : int {
 inline constexpr int kScreenTextureCount = 10;
 
 // One texture: the decoded picture is kept so the texture survives a device reset.
+enum CellCoverage : std::uint8_t { kCellMixed = 0, kCellOpaque = 1, kCellEmpty = 2 };
+
 struct TextureSlot {
   Image image;
   TextureHandle handle = kNoTexture;
-  // One flag per 32 x 32 cell, row by row: 1 when no texel of the cell is transparent, so the
-  // cell may be drawn without blending (filled once at installation).
-  std::vector<std::uint8_t> opaqueCells;
+  // One CellCoverage per 32 x 32 cell, row by row (filled once at installation): an opaque
+  // cell may be drawn without blending, an empty one need not be drawn at all.
+  std::vector<std::uint8_t> cellCoverage;
 };
 
 struct Renderer {

@@ -1,6 +1,7 @@
 #include "game/render/text.h"
 
 #include "game/render/sprite.h"
+#include "game/render/textures.h"
 
 namespace dusk {
 namespace {
@@ -20,6 +21,10 @@ struct FontMetrics {
 };
 constexpr FontMetrics kLarge{32.0f, 8.0f, kSpriteLargeFont};
 constexpr FontMetrics kSmall{16.0f, 4.0f, kSpriteSmallFont};
+
+const TextureSlot& FontSheet(const Renderer& renderer, const FontMetrics& font) {
+  return renderer.named[font.sprite == kSpriteLargeFont ? kTextureLargeFont : kTextureSmallFont];
+}
 
 template <typename GlyphOf>
 void DrawText(Renderer& renderer, const FontMetrics& font, std::string_view text, int digitSet,
@@ -43,7 +48,9 @@ void DrawText(Renderer& renderer, const FontMetrics& font, std::string_view text
         continue;
       }
       const GlyphCell cell = glyphOf(c, digits);
-      if (cell.drawn) {
+      // A glyph cell without a single visible texel (the space) changes no pixel in any blend
+      // mode; leaving it out saves much filling where text is drawn many times over.
+      if (cell.drawn && !IsEmptyCell(FontSheet(renderer, font), cell.gx, cell.gy)) {
         // "." uses only the lower half of its cell; it is drawn that much lower, except in
         // the shadow pass, which keeps the plain shadow offset.
         const float crop = c == '.' ? font.glyph / 2 : 0.0f;

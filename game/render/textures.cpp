@@ -24,14 +24,27 @@ constexpr const char* kScreenSet1[] = {"ending.bmp", "ending2.bmp"};
 
 constexpr int kCell = 32;
 
-std::vector<std::uint8_t> FindOpaqueCells(const Image& image) {
+std::vector<std::uint8_t> FindCellCoverage(const Image& image) {
   const int columns = image.width / kCell, rows = image.height / kCell;
-  std::vector<std::uint8_t> opaque(static_cast<std::size_t>(columns * rows), 1);
+  // Per cell: bit 0 set when an opaque texel was seen, bit 1 when a transparent one was.
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(columns * rows), 0);
   for (int y = 0; y < rows * kCell; ++y)
-    for (int x = 0; x < columns * kCell; ++x)
-      if ((image.pixels[static_cast<std::size_t>(y) * image.width + x] >> 24) != 0xFF)
-        opaque[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = 0;
-  return opaque;
+    for (int x = 0; x < columns * kCell; ++x) {
+      const bool opaque =
+          (image.pixels[static_cast<std::size_t>(y) * image.width + x] >> 24) == 0xFF;
+      seen[static_cast<std::size_t>(y / kCell * columns + x / kCell)] |= opaque ? 1 : 2;
+    }
+  for (std::uint8_t& cell : seen)
+    cell = cell == 1 ? kCellOpaque : cell == 2 ? kCellEmpty : kCellMixed;
+  return seen;
+}
+
+CellCoverage CoverageOf(const TextureSlot& slot, int sx, int sy) {
+  const int columns = slot.image.width / kCell;
+  if (sx < 0 || sy < 0 || sx % kCell || sy % kCell || sx / kCell >= columns) return kCellMixed;
+  const std::size_t index = static_cast<std::size_t>(sy / kCell * columns + sx / kCell);
+  return index < slot.cellCoverage.size() ? static_cast<CellCoverage>(slot.cellCoverage[index])
+                                          : kCellMixed;
 }
 
 }  // namespace
@@ -49,19 +62,20 @@ bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image) {
   slot.handle = renderer.device->CreateTexture(image);
   if (slot.handle == kNoTexture) {
     slot.image = Image{};
-    slot.opaqueCells.clear();
+    slot.cellCoverage.clear();
     return false;
   }
-  slot.opaqueCells = FindOpaqueCells(image);
+  slot.cellCoverage = FindCellCoverage(image);
   slot.image = std::move(image);
   return true;
 }
 
 bool IsOpaqueCell(const TextureSlot& slot, int sx, int sy) {
-  const int columns = slot.image.width / kCell;
-  if (sx < 0 || sy < 0 || sx % kCell || sy % kCell || sx / kCell >= columns) return false;
-  const std::size_t index = static_cast<std::size_t>(sy / kCell * columns + sx / kCell);
-  return index < slot.opaqueCells.size() && slot.opaqueCells[index];
+  return CoverageOf(slot, sx, sy) == kCellOpaque;
+}
+
+bool IsEmptyCell(const TextureSlot& slot, int sx, int sy) {
+  return CoverageOf(slot, sx, sy) == kCellEmpty;
 }
 
 bool LoadTexture(Renderer& renderer, const std::string& fileName, TextureSlot& slot) {

@@ -31,9 +31,10 @@ bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image);
 
 bool LoadTexture(Renderer& renderer, const std::string& fileName, TextureSlot& slot);
 
-// Whether the 32 x 32 cell whose top-left texel is (sx, sy) has no transparent texel. Cells
-// outside the picture count as not opaque.
+// Whether the 32 x 32 cell whose top-left texel is (sx, sy) has no transparent texel, or only
+// transparent ones. Cells outside the picture are neither.
 bool IsOpaqueCell(const TextureSlot& slot, int sx, int sy);
+bool IsEmptyCell(const TextureSlot& slot, int sx, int sy);
 
 // Decoded pictures of one group, read off the device thread.
 struct DecodedTextureGroup {
