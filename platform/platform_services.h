@@ -9,6 +9,7 @@
 namespace dusk {
 
 class AudioDevice;
+class FileDialogs;
 
 struct PlatformServices {
   Window* window = nullptr;
@@ -16,6 +17,7 @@ struct PlatformServices {
   RawInput* input = nullptr;
   Clock* clock = nullptr;
   AudioDevice* audio = nullptr;  // null when no audio device could be opened
+  FileDialogs* dialogs = nullptr;  // null: every file dialog answers as if cancelled
 };
 
 }  // namespace dusk

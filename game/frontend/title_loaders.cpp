@@ -1,10 +1,10 @@
 #include "game/frontend/title_loaders.h"
 
+#include "game/replay/replay_dialogs.h"
+
 namespace dusk {
 
-// The file choosers come with the game's replay and user-map support; until then nothing
-// can be chosen, so both keys leave the player on the title menu.
-int RunReplayLoader(GameState&) { return 0; }
-int RunUserMapLoader(GameState&) { return 0; }
+int RunReplayLoader(GameState& game) { return LoadReplayFromDialog(game); }
+int RunUserMapLoader(GameState& game) { return ChooseUserMap(game); }
 
 }  // namespace dusk

@@ -11,6 +11,7 @@
 #include "game/play/sound_requests.h"
 #include "game/play/stage_loader.h"
 #include "game/render/textures.h"
+#include "game/replay/replay_dialogs.h"
 #include "game/replay/replay_step.h"
 #include "game/shell/frame_gate.h"
 #include "game/shell/input_snapshot.h"
@@ -56,8 +57,10 @@ void ForwardRequests(GameState& game) {
   MissionRequests& requests = game.play.requests;
   if (requests.music) game.sound.Music().RequestMusic(requests.music);
   if (requests.musicFadeOut) game.sound.Music().RequestFadeOut();
-  // The best-replay saver and the save dialog belong to the replay files; until they exist
-  // their requests are dropped here.
+  const bool userStage = game.play.setup.mission == kUserMission;
+  if (requests.saveBestReplay && !userStage) StartBestReplaySave(game);
+  // A user stage's replay cannot be watched from a file, so its result screen ignores S.
+  if (requests.saveReplayDialog && !userStage && !game.timedemo) SaveReplayWithDialog(game);
   requests = MissionRequests{};
 }
 
@@ -186,20 +189,8 @@ void DrawMissionFrame(GameState& game, const SceneFrames& frames) {
   EndFrame(game.renderer);
 }
 
-}  // namespace
-
-std::string StagePreviewName(int mission, const std::string& userMapName) {
-  if (mission == kUserMission) {
-    std::string name = userMapName;
-    if (name.size() >= 3) name.replace(name.size() - 3, 3, "bmp");
-    return name;
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "stage%02d.bmp", mission);
-  return name;
-}
-
-int RunMission(GameState& game, int mission) {
+// The mission's frames from its start to its end.
+int RunMissionFrames(GameState& game, int mission) {
   game.missionResult = kMissionEndGame;
   game.snapshot.pauseRequest = 0;
   if (!PrepareMission(game, mission)) {
@@ -251,6 +242,26 @@ int RunMission(GameState& game, int mission) {
     if (!PaceFrame(game, frames)) return 1;
     TakeMissionInput(game);
   }
+}
+
+}  // namespace
+
+std::string StagePreviewName(int mission, const std::string& userMapName) {
+  if (mission == kUserMission) {
+    std::string name = userMapName;
+    if (name.size() >= 3) name.replace(name.size() - 3, 3, "bmp");
+    return name;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "stage%02d.bmp", mission);
+  return name;
+}
+
+int RunMission(GameState& game, int mission) {
+  const int quit = RunMissionFrames(game, mission);
+  // A failed best-replay write is told once the mission is over.
+  ReportBestReplaySave(game);
+  return quit;
 }
 
 }  // namespace dusk

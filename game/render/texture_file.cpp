@@ -20,6 +20,8 @@ std::string NotFoundReason() {
 
 bool ReadTextureFile(const std::string& fileName, Image& out, std::string* problem) {
   // One reader per load: each thread that loads pictures has its own.
+  // A user map kept outside the data folder has its preview picture beside it.
+  if (!fileName.empty() && fileName.front() == '/') return LoadBmpImage(fileName, out);
   ArchiveReader reader;
   const std::string path = reader.ExtractFile(fileName);
   const bool found = reader.found();

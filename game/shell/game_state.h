@@ -13,6 +13,7 @@
 #include "game/input/input_devices.h"
 #include "game/play/play_state.h"
 #include "game/replay/replay_file.h"
+#include "game/replay/replay_library.h"
 #include "game/render/renderer.h"
 #include "game/shell/frame_pacer.h"
 #include "game/sound/music_thread.h"
@@ -118,6 +119,7 @@ struct GameState {
   // of its frames a replay file held.
   ReplayBuffer replay;
   int replayFramesLoaded = 0;
+  BestReplaySaver bestReplaySaver;  // a new best time's replay, written on its own thread
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.
   std::array<BackdropEntry, kBackdropEntries> backdrop{};

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/audio/sdl_audio_device.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_screenshot.h"
@@ -19,6 +20,7 @@ struct SdlPlatform::Parts {
   SdlInput input{window};
   SteadyClock clock;
   std::unique_ptr<SdlAudioDevice> audio;
+  QtFileDialogs dialogs;
 };
 
 SdlPlatform::SdlPlatform() {
@@ -62,7 +64,7 @@ SdlPlatform::~SdlPlatform() {
 PlatformServices SdlPlatform::services() {
   if (!parts_) return {};
   return PlatformServices{&parts_->window, &parts_->device, &parts_->input, &parts_->clock,
-                          parts_->audio.get()};
+                          parts_->audio.get(), &parts_->dialogs};
 }
 
 }  // namespace dusk

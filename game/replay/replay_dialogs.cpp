@@ -1,0 +1,148 @@
+#include "game/replay/replay_dialogs.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/replay/replay_library.h"
+#include "game/shell/frame_gate.h"
+
+namespace dusk {
+namespace {
+
+constexpr const char* kReplayFilterName = "リプレイファイル";
+constexpr const char* kMapFilterName = "マップファイル";
+
+PixelSize ClientSize(const GameState& game) {
+  return PixelSize{static_cast<int>(game.renderer.backBufferWidth),
+                   static_cast<int>(game.renderer.backBufferHeight)};
+}
+
+// A message in the player's language.
+void Tell(GameState& game, const std::string& japanese, const std::string& english,
+          const std::string& detail) {
+  const std::string& text = game.records.menuLanguage == 0 ? japanese : english;
+  game.platform.window->ShowMessage(MessageIcon::kWarning, "Duskrift", text + "\n" + detail);
+}
+
+void TellReplayNotWritten(GameState& game, const std::string& detail) {
+  Tell(game, "リプレイファイルを保存できませんでした。", "The replay could not be saved.", detail);
+}
+
+}  // namespace
+
+std::string RunGameFileDialog(GameState& game, const FileDialogRequest& request) {
+  if (game.platform.dialogs == nullptr) return {};
+  DrainMessages(game);
+  Window& window = *game.platform.window;
+  const bool fullScreen = game.renderer.windowed == 0;
+  window.ShowCursor(true);
+  if (fullScreen) window.SetFullScreen(false, ClientSize(game));
+  const std::string chosen = game.platform.dialogs->Run(request);
+  if (fullScreen) {
+    window.SetFullScreen(true, ClientSize(game));
+    RestoreDevice(game.renderer);
+  }
+  window.ShowCursor(false);
+  DrainMessages(game);
+  return chosen;
+}
+
+bool LoadReplayFile(GameState& game, const std::string& path, std::string* error) {
+  ReplayHeader header;
+  if (!ReadReplayFile(path, header, game.replay, error)) return false;
+  // The user stage a replay was recorded on is not named in the file: only campaign
+  // missions can be watched from a file.
+  if (header.mission == kUserMission) {
+    if (error != nullptr) *error = "replay file " + path + " was recorded on a user map";
+    return false;
+  }
+  game.replayFileDifficulty = game.records.difficulty;
+  game.replayFileStartScore = header.startScore;
+  game.records.difficulty = header.difficulty;
+  game.currentMission = header.mission;
+  game.carriedScore = header.startScore;
+  game.replayFramesLoaded = std::clamp(header.frameCount, 0, kReplayFrames);
+  return true;
+}
+
+int LoadReplayFromDialog(GameState& game) {
+  std::string folder, error;
+  if (!ReplayFolder(folder, &error)) {
+    Tell(game, "リプレイフォルダを作れませんでした。", "The replay folder could not be made.", error);
+    return 0;
+  }
+  FileDialogRequest request;
+  request.title = "Duskrift リプレイファイル読み込み";
+  request.folder = folder;
+  request.filterName = kReplayFilterName;
+  request.suffix = "rpf";
+  const std::string path = RunGameFileDialog(game, request);
+  if (path.empty()) return 0;
+  if (!LoadReplayFile(game, path, &error)) {
+    Tell(game, "このリプレイファイルは再生できません。", "This replay file cannot be played.",
+         error);
+    return 0;
+  }
+  return kDialogChose;
+}
+
+void SaveReplayWithDialog(GameState& game) {
+  std::string folder, error;
+  if (!ReplayFolder(folder, &error)) {
+    TellReplayNotWritten(game, error);
+    return;
+  }
+  FileDialogRequest request;
+  request.save = true;
+  request.title = "Duskrift リプレイファイル保存";
+  request.folder = folder;
+  request.initialName = MissionReplayName(game.play.setup.mission);
+  request.filterName = kReplayFilterName;
+  request.suffix = "rpf";
+  const std::string path = RunGameFileDialog(game, request);
+  if (path.empty()) return;
+  const ReplayHeader header = HeaderForMission(game.play, game.missionStartScore);
+  if (!WriteReplayFile(path, header, game.replay)) TellReplayNotWritten(game, path);
+}
+
+int ChooseUserMap(GameState& game) {
+  namespace fs = std::filesystem;
+  std::error_code code;
+  const fs::path data = fs::current_path(code) / "data";
+  FileDialogRequest request;
+  request.title = "Duskrift マップファイル読み込み";
+  request.folder = data.string();
+  request.filterName = kMapFilterName;
+  request.suffix = "map";
+  game.userMapName.clear();
+  const std::string chosen = RunGameFileDialog(game, request);
+  if (chosen.empty()) return 0;
+  const fs::path path(chosen);
+  // A map in data/ is kept by its name, as the archive reader looks it up there.
+  game.userMapName = fs::equivalent(path.parent_path(), data, code) ? path.filename().string()
+                                                                    : path.string();
+  return kDialogChose;
+}
+
+void StartBestReplaySave(GameState& game) {
+  if (game.records.autoSaveBestReplay == 0) return;
+  std::string folder, error;
+  if (!ReplayFolder(folder, &error)) {
+    TellReplayNotWritten(game, error);
+    return;
+  }
+  const int difficulty = std::clamp(game.records.difficulty, 0, 4);
+  const std::string name =
+      BestReplayName(game.play.setup.mission, game.difficultyNames[difficulty]);
+  game.bestReplaySaver.Start(folder + "/" + name, HeaderForMission(game.play, game.missionStartScore),
+                             game.replay);
+}
+
+void ReportBestReplaySave(GameState& game) {
+  game.bestReplaySaver.Wait();
+  if (game.bestReplaySaver.Poll() != BestReplaySaver::State::kFailed) return;
+  TellReplayNotWritten(game, game.bestReplaySaver.Path());
+  game.bestReplaySaver.Acknowledge();
+}
+
+}  // namespace dusk

@@ -1,0 +1,151 @@
+// Saving the mission just played from its result screen, then loading it as the title menu's
+// R key does and watching it: the same clock and score on the saved difficulty.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "game/mission/mission_scene.h"
+#include "game/replay/replay_dialogs.h"
+#include "tests/mission_scene/scene_fixture.h"
+
+namespace dusk {
+namespace {
+
+using testing::SceneRun;
+
+constexpr int kScanS = 22;  // HID usage code of the S key
+
+// Answers every dialog with the same path and keeps what it was asked.
+class StandInDialogs final : public FileDialogs {
+ public:
+  explicit StandInDialogs(std::string answer) : answer_(std::move(answer)) {}
+  std::string Run(const FileDialogRequest& request) override {
+    asked.push_back(request);
+    return answer_;
+  }
+  std::vector<FileDialogRequest> asked;
+
+ private:
+  std::string answer_;
+};
+
+// A stage without clear targets: the completion banner follows the start banner.
+void WriteTargetlessStage(SceneRun& run) {
+  auto map = test::EmptyMap(40, 20);
+  test::FillCells(*map, 0, 16, 39, 19, 2);
+  WriteStageMapFile(run.folder().path("data/stage01.map"), *map);
+}
+
+// Presses fire button 1 now and then (the result screen's steps) and S once the bonuses are
+// counted.
+void PressThroughTheResults(SceneRun& run) {
+  run.SetScript([](GameState& game, ScriptedInput& input, int read) {
+    input.mouse.buttons[0] = read % 40 == 0 && game.play.result.state != 4;
+    const bool counted = game.play.result.state == 4 && game.play.result.bonuses[0] == 0;
+    input.keys[kScanS] = counted && read % 4 == 0;
+    if (counted && read % 97 == 0) input.mouse.buttons[0] = true;
+  });
+}
+
+TEST(ReplaySaveLoad, ASavedMissionReplaysToTheSameClockAndScoreOnItsDifficulty) {
+  SceneRun run;
+  WriteTargetlessStage(run);
+  GameState& game = run.game();
+  const std::string saved = run.folder().path("replay/cleared.rpf").string();
+  StandInDialogs dialogs(saved);
+  game.platform.dialogs = &dialogs;
+  game.records.difficulty = 2;
+  game.records.autoSaveBestReplay = 0;
+  game.replayMode = kReplayRecording;
+  game.carriedScore = 1500;
+  game.missionStartScore = 1500;
+  PressThroughTheResults(run);
+
+  ASSERT_EQ(RunMission(game, 1), 0);
+  ASSERT_EQ(game.missionResult, 5);
+  ASSERT_FALSE(dialogs.asked.empty());
+  EXPECT_TRUE(dialogs.asked[0].save);
+  EXPECT_EQ(dialogs.asked[0].initialName, "stage001.rpf");
+  EXPECT_EQ(std::filesystem::path(dialogs.asked[0].folder).filename(), "replay");
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  const int32_t clock = game.play.missionClock;
+  const int32_t score = game.play.score;
+
+  // The player has since chosen "easy"; the loaded replay plays on "hard".
+  game.records.difficulty = 0;
+  game.carriedScore = 0;
+  ASSERT_EQ(LoadReplayFromDialog(game), kDialogChose);
+  EXPECT_EQ(game.records.difficulty, 2);
+  EXPECT_EQ(game.replayFileDifficulty, 0);
+  EXPECT_EQ(game.carriedScore, 1500);
+  EXPECT_EQ(game.currentMission, 1);
+
+  game.replayMode = kReplayPlayback;
+  const size_t dialogsBefore = dialogs.asked.size();
+  PressThroughTheResults(run);
+  ASSERT_EQ(RunMission(game, game.currentMission), 0);
+  EXPECT_EQ(game.play.missionClock, clock);
+  EXPECT_EQ(game.play.score, score);
+  EXPECT_GT(dialogs.asked.size(), dialogsBefore);  // a watched replay can be saved again
+}
+
+TEST(ReplaySaveLoad, HostileReplayFilesAreRefusedByTheLoader) {
+  SceneRun run;
+  GameState& game = run.game();
+  const std::string path = run.folder().path("replay/hostile.rpf").string();
+  std::filesystem::create_directories(run.folder().path("replay"));
+  StandInDialogs dialogs(path);
+  game.platform.dialogs = &dialogs;
+  struct Case {
+    const char* name;
+    std::vector<int32_t> words;  // the file, as 32-bit words
+    bool plays;
+  };
+  const Case cases[] = {
+      {"truncated header", {1, 3}, false},
+      {"difficulty 5", {5, 3, 0, 0}, false},
+      {"mission 27", {1, 27, 0, 0}, false},
+      {"negative mission", {1, -4, 0, 0}, false},
+      {"user map", {1, 999, 0, 0}, false},
+      {"count past the buffer, no frames", {1, 3, 2000000000, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(c.words.data(), 4, c.words.size(), file);
+    std::fclose(file);
+    game.records.difficulty = 1;
+    EXPECT_EQ(LoadReplayFromDialog(game), c.plays ? kDialogChose : 0);
+    if (!c.plays) EXPECT_EQ(game.records.difficulty, 1);
+  }
+}
+
+TEST(ReplaySaveLoad, CancelledDialogsChangeNothing) {
+  SceneRun run;
+  GameState& game = run.game();
+  StandInDialogs dialogs("");
+  game.platform.dialogs = &dialogs;
+  game.userMapName = "old.map";
+  EXPECT_EQ(LoadReplayFromDialog(game), 0);
+  EXPECT_EQ(ChooseUserMap(game), 0);
+  EXPECT_EQ(game.userMapName, "");
+}
+
+TEST(ReplaySaveLoad, AMapInDataIsKeptByNameAndOneElsewhereByPath) {
+  SceneRun run;
+  GameState& game = run.game();
+  StandInDialogs inData(run.folder().path("data/mine.map").string());
+  game.platform.dialogs = &inData;
+  EXPECT_EQ(ChooseUserMap(game), kDialogChose);
+  EXPECT_EQ(game.userMapName, "mine.map");
+  EXPECT_EQ(inData.asked[0].title, "Duskrift マップファイル読み込み");
+  StandInDialogs elsewhere(run.folder().path("maps/stage03.map").string());
+  game.platform.dialogs = &elsewhere;
+  EXPECT_EQ(ChooseUserMap(game), kDialogChose);
+  EXPECT_EQ(game.userMapName, run.folder().path("maps/stage03.map").string());
+}
+
+}  // namespace
+}  // namespace dusk
