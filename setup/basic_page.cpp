@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -93,29 +92,17 @@ void BasicPage::ShowRecords(const RecordsFile& records) {
   ShowFlag(autoSaveReplay_, records.autoSaveBestReplay);
 }
 
-void BasicPage::TakeDisplayChoices(RecordsFile& records) const {
+void BasicPage::TakeSettings(RecordsFile& records) const {
   records.renderDevice = TakeChoice(device_);
   records.fullScreen = TakeChoice(screen_);
   records.starLevel = TakeChoice(stars_);
   records.screenSize = TakeChoice(resolution_);
-}
-
-void BasicPage::TakeSettings(RecordsFile& records) const {
-  TakeDisplayChoices(records);
   records.trueColor = TakeFlag(trueColor_);
   records.difficulty = TakeChoice(difficulty_);
   records.menuLanguage = TakeChoice(language_);
   records.useSse = TakeFlag(sse_);
   records.use3DNow = TakeFlag(amd3DNow_);
   records.autoSaveBestReplay = TakeFlag(autoSaveReplay_);
-}
-
-void BasicPage::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    emit pageOkRequested();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace dusk

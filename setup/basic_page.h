@@ -1,6 +1,7 @@
 #pragma once
 // The "基本/画面設定" page: display, difficulty, menu language, processor options and the
-// automatic best-time replay.
+// automatic best-time replay. Enter on the page reaches the dialog's default button
+// ("設定終了"), which stores every page's settings.
 
 #include <QWidget>
 
@@ -18,24 +19,16 @@ class BasicPage : public QWidget {
 
   void ShowRecords(const RecordsFile& records);
   void TakeSettings(RecordsFile& records) const;
-  // Only the device, screen, star and resolution choices: what the page's own OK stores.
-  void TakeDisplayChoices(RecordsFile& records) const;
 
   QComboBox* deviceList() const { return device_; }
   QComboBox* screenList() const { return screen_; }
   QComboBox* starList() const { return stars_; }
+  QCheckBox* trueColorBox() const { return trueColor_; }
   QComboBox* resolutionList() const { return resolution_; }
   QComboBox* difficultyList() const { return difficulty_; }
   QComboBox* languageList() const { return language_; }
   QCheckBox* sseBox() const { return sse_; }
   QCheckBox* amd3DNowBox() const { return amd3DNow_; }
-
- signals:
-  // Enter pressed inside the page: its own (hidden, default) OK.
-  void pageOkRequested();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QComboBox* device_;

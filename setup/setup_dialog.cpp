@@ -26,6 +26,9 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   setWindowIcon(AppIcon());
 
   tabs_ = new QTabWidget(this);
+  // Every tab text shows whole: the dialog grows to fit the tab bar rather than cutting it.
+  tabs_->setElideMode(Qt::ElideNone);
+  tabs_->setUsesScrollButtons(false);
   basic_ = new BasicPage;
   sound_ = new SoundPage;
   score_ = new ScorePage;
@@ -44,7 +47,6 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   SetPageTooltip(cancel_, "設定をせず設定を終了します。");
   connect(ok_, &QPushButton::clicked, this, &SetupDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &SetupDialog::reject);
-  connect(basic_, &BasicPage::pageOkRequested, this, &SetupDialog::WriteDisplayChoices);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -67,17 +69,11 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void SetupDialog::accept() {
+  if (!ConfirmDuplicateMappings()) return;
   // Ranking, best times and the unlock fields go back exactly as they were read.
   basic_->TakeSettings(records_);
   sound_->TakeSettings(records_);
   if (SaveRecords()) QDialog::accept();
-}
-
-// The basic page's own OK: only its display choices are taken, everything else is written
-// as it was read, and the page is done.
-void SetupDialog::WriteDisplayChoices() {
-  basic_->TakeDisplayChoices(records_);
-  if (SaveRecords()) basic_->hide();
 }
 
 // A file that could not be read is never written over; a failed write keeps the dialog open
@@ -96,6 +92,24 @@ bool SetupDialog::SaveRecords() {
 void SetupDialog::ReportProblem(const std::string& text) {
   std::fprintf(stderr, "dusksetup: %s\n", text.c_str());
   QMessageBox::warning(this, "Duskrift 設定", QString::fromStdString(text));
+}
+
+// Two jobs on one button both fire at every press in the game; the player is asked before
+// such a mapping is stored.
+bool SetupDialog::ConfirmDuplicateMappings() {
+  QStringList duplicates = sound_->DuplicateMappings();
+  if (duplicates.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, windowTitle(),
+                  "同じボタンに複数の操作が割り当てられています。\n" + duplicates.join("\n") +
+                      "\n\nこのまま設定しますか？",
+                  QMessageBox::NoButton, this);
+  QPushButton* keep = box.addButton("このまま設定", QMessageBox::AcceptRole);
+  QPushButton* back = box.addButton("戻って直す", QMessageBox::RejectRole);
+  box.setDefaultButton(back);
+  box.exec();
+  if (box.clickedButton() == keep) return true;
+  tabs_->setCurrentIndex(kSoundTab);
+  return false;
 }
 
 void SetupDialog::ShowAboutBox() {

@@ -42,9 +42,10 @@ class SetupDialog : public QDialog {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void WriteDisplayChoices();
   bool SaveRecords();
   void ReportProblem(const std::string& text);
+  // True when the button mappings have no duplicates or the user keeps them anyway.
+  bool ConfirmDuplicateMappings();
 
   RecordsFile records_;
   std::string recordsProblem_;  // why "common.dat" could not be read; empty when it could

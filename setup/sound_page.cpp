@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,7 +19,6 @@ namespace dusk {
 namespace {
 
 constexpr int kMaxVolume = 8;
-constexpr int kReadoutRefreshMs = 100;
 constexpr int kPadNamesRefreshMs = 1000;
 constexpr int kJoypadButtonCount = 16;
 constexpr std::array<const char*, 4> kJobLabels = {"加速/ｷｬﾝｾﾙ", "攻撃/決定", "武器選択",
@@ -34,11 +33,28 @@ QSlider* MakeVolumeSlider(QWidget* parent) {
   return slider;
 }
 
-QLineEdit* MakeReadout(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(true);
-  edit->setMaximumWidth(32);
-  return edit;
+// The volume as a number the user can also type; it and the slider follow each other.
+QSpinBox* MakeVolumeNumber(QWidget* parent, QSlider* slider) {
+  auto* number = new QSpinBox(parent);
+  number->setRange(0, kMaxVolume);
+  number->setValue(slider->value());
+  QObject::connect(slider, &QSlider::valueChanged, number, &QSpinBox::setValue);
+  QObject::connect(number, &QSpinBox::valueChanged, slider, &QSlider::setValue);
+  return number;
+}
+
+// "マウス設定: 左クリック（加速/ｷｬﾝｾﾙ、攻撃/決定）" for every entry chosen by two or more jobs.
+void AddDuplicates(QStringList& lines, const QString& group,
+                   const std::array<QComboBox*, 4>& lists) {
+  for (int entry = 0; entry < lists[0]->count(); ++entry) {
+    QStringList jobs;
+    for (int job = 0; job < 4; ++job) {
+      if (lists[job]->currentIndex() == entry) jobs << kJobLabels[job];
+    }
+    if (jobs.size() > 1) {
+      lines << QString("%1: %2（%3）").arg(group, lists[0]->itemText(entry), jobs.join("、"));
+    }
+  }
 }
 
 QStringList JoypadButtonNames() {
@@ -68,12 +84,12 @@ QGroupBox* MakeButtonGroup(QWidget* parent, const char* title, const QStringList
 SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
   musicVolume_ = MakeVolumeSlider(this);
   SetPageTooltip(musicVolume_, "BGM音量を設定します。");
-  musicReadout_ = MakeReadout(this);
+  musicNumber_ = MakeVolumeNumber(this, musicVolume_);
   musicMute_ = new QCheckBox("ミュート", this);
   SetPageTooltip(musicMute_, "背景音楽(BGM)を演奏しないときにチェックします。");
   effectVolume_ = MakeVolumeSlider(this);
   SetPageTooltip(effectVolume_, "効果音音量を設定します。");
-  effectReadout_ = MakeReadout(this);
+  effectNumber_ = MakeVolumeNumber(this, effectVolume_);
   effectMute_ = new QCheckBox("ミュート", this);
   SetPageTooltip(effectMute_, "効果音を演奏しないときにチェックします。");
   bufferMode_ = MakeChoiceList(this, {"自動判別", "ハードウェアバッファ強制", "ソフトウェアバッファ強制"});
@@ -96,11 +112,11 @@ SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
   auto* volumes = new QGridLayout;
   volumes->addWidget(new QLabel("BGM音量", this), 0, 0);
   volumes->addWidget(musicVolume_, 0, 1);
-  volumes->addWidget(musicReadout_, 0, 2);
+  volumes->addWidget(musicNumber_, 0, 2);
   volumes->addWidget(musicMute_, 0, 3);
   volumes->addWidget(new QLabel("効果音音量", this), 1, 0);
   volumes->addWidget(effectVolume_, 1, 1);
-  volumes->addWidget(effectReadout_, 1, 2);
+  volumes->addWidget(effectNumber_, 1, 2);
   volumes->addWidget(effectMute_, 1, 3);
 
   auto* buffer = new QFormLayout;
@@ -114,17 +130,25 @@ SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
   groups->addLayout(padColumn);
   groups->addWidget(MakeButtonGroup(this, "マウス設定", MouseButtonNames(), mouseButtons_));
 
+  duplicateWarning_ = new QLabel(this);
+  duplicateWarning_->setStyleSheet("color: #c00000;");
+  duplicateWarning_->setWordWrap(true);
+  duplicateWarning_->hide();
+  for (QComboBox* list : padButtons_) {
+    connect(list, &QComboBox::currentIndexChanged, this, &SoundPage::RefreshDuplicateWarning);
+  }
+  for (QComboBox* list : mouseButtons_) {
+    connect(list, &QComboBox::currentIndexChanged, this, &SoundPage::RefreshDuplicateWarning);
+  }
+  connect(useJoypad_, &QCheckBox::toggled, this, &SoundPage::RefreshDuplicateWarning);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(volumes);
   layout->addLayout(buffer);
   layout->addLayout(groups);
+  layout->addWidget(duplicateWarning_);
   layout->addStretch();
 
-  // The read-outs follow their sliders on a timer, as the slider position is all they show.
-  readoutTimer_ = new QTimer(this);
-  connect(readoutTimer_, &QTimer::timeout, this, &SoundPage::RefreshReadouts);
-  readoutTimer_->start(kReadoutRefreshMs);
-  RefreshReadouts();
   padTimer_ = new QTimer(this);
   connect(padTimer_, &QTimer::timeout, this, &SoundPage::RefreshPadNames);
   padTimer_->start(kPadNamesRefreshMs);
@@ -140,9 +164,17 @@ void SoundPage::RefreshPadNames() {
                                      : "接続中のパッド: " + names.join(", "));
 }
 
-void SoundPage::RefreshReadouts() {
-  musicReadout_->setText(QString::number(musicVolume_->value()));
-  effectReadout_->setText(QString::number(effectVolume_->value()));
+QStringList SoundPage::DuplicateMappings() const {
+  QStringList lines;
+  if (useJoypad_->isChecked()) AddDuplicates(lines, "ジョイパッド設定", padButtons_);
+  AddDuplicates(lines, "マウス設定", mouseButtons_);
+  return lines;
+}
+
+void SoundPage::RefreshDuplicateWarning() {
+  QStringList lines = DuplicateMappings();
+  duplicateWarning_->setText("同じボタンに複数の操作があります:\n" + lines.join("\n"));
+  duplicateWarning_->setVisible(!lines.isEmpty());
 }
 
 void SoundPage::ShowRecords(const RecordsFile& records) {

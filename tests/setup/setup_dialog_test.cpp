@@ -1,12 +1,14 @@
 // The configuration dialog as a user drives it: what it shows for a records file, and exactly
-// what "設定終了", "設定せず終了" and the basic page's own OK write.
+// what "設定終了", "設定せず終了" and Enter write, and the warnings before a doubtful write.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -330,22 +332,45 @@ class SetupDialogTest : public QObject {
     QCOMPARE(dialog.basicPage()->difficultyList()->currentText(), QString("地獄(INFERNO)"));
   }
 
-  void volumeReadoutsFollowTheirSliders() {
-    SetupDialog dialog;
-    QCOMPARE(dialog.soundPage()->musicReadout()->text(), QString("8"));
-    dialog.soundPage()->musicSlider()->setValue(2);
-    QTRY_COMPARE(dialog.soundPage()->musicReadout()->text(), QString("2"));
-  }
-
-  void basicPageOkStoresOnlyItsDisplayChoices() {
+  void volumeNumbersAndSlidersFollowEachOther() {
     SetupDialog dialog;
     dialog.show();
+    QSpinBox* number = dialog.soundPage()->musicNumber();
+    QCOMPARE(number->value(), 8);
+    dialog.soundPage()->musicSlider()->setValue(2);
+    QCOMPARE(number->value(), 2);
+    // Typing a number moves the slider, and OK stores it.
+    number->selectAll();
+    QTest::keyClicks(number, "5");
+    QCOMPARE(dialog.soundPage()->musicSlider()->value(), 5);
+    number->selectAll();
+    QTest::keyClicks(number, "9");  // beyond the range: not taken
+    QCOMPARE(dialog.soundPage()->musicSlider()->value(), 5);
+    dialog.okButton()->click();
+    RecordsFile expected = DefaultRecords();
+    expected.musicVolume = 5;
+    QCOMPARE(ReadCommonDat(), Bytes(expected));
+  }
+
+  // Enter on the basic page is the dialog's OK: every page's settings are stored and the
+  // dialog closes.
+  void enterOnTheBasicPageIsOk() {
+    SetupDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.basicPage()->deviceList()->setCurrentIndex(1);
-    dialog.basicPage()->difficultyList()->setCurrentIndex(0);  // not one of the four
-    dialog.soundPage()->musicSlider()->setValue(1);            // not on this page
-    QTest::keyClick(dialog.basicPage(), Qt::Key_Return);
+    dialog.basicPage()->difficultyList()->setCurrentIndex(0);
+    dialog.basicPage()->trueColorBox()->setChecked(true);
+    dialog.soundPage()->musicSlider()->setValue(1);
+    dialog.basicPage()->deviceList()->setFocus();
+    QTest::keyClick(dialog.basicPage()->deviceList(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
     RecordsFile expected = DefaultRecords();
     expected.renderDevice = 1;
+    expected.difficulty = 0;
+    expected.trueColor = 1;
+    expected.musicVolume = 1;
     QCOMPARE(ReadCommonDat(), Bytes(expected));
   }
 
@@ -401,6 +426,74 @@ class SetupDialogTest : public QObject {
     QCOMPARE(musicVolume, 3);
     QCOMPARE(ReadCommonDat(), stored);
     QCOMPARE(QDir::current().entryList(QDir::Files).size(), 1);  // no temporary left
+  }
+
+  // A button with two jobs is shown on the page and asked about on OK; the pad counts only
+  // while it is in use.
+  void duplicateButtonsAreWarned_data() {
+    QTest::addColumn<bool>("useJoypad");
+    QTest::addColumn<int>("padAttack");
+    QTest::addColumn<int>("mouseMenu");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("defaults") << true << 1 << 2 << QStringList();
+    QTest::newRow("pad, in use") << true << 0 << 2
+        << QStringList({"ジョイパッド設定: ボタン1（加速/ｷｬﾝｾﾙ、攻撃/決定）"});
+    QTest::newRow("pad, not in use") << false << 0 << 2 << QStringList();
+    QTest::newRow("mouse") << false << 1 << 0
+        << QStringList({"マウス設定: 左クリック（攻撃/決定、ﾒﾆｭｰ/ｷｬﾝｾﾙ）"});
+  }
+  void duplicateButtonsAreWarned() {
+    QFETCH(bool, useJoypad);
+    QFETCH(int, padAttack);
+    QFETCH(int, mouseMenu);
+    QFETCH(QStringList, warnings);
+    SetupDialog dialog;
+    dialog.show();
+    SoundPage* page = dialog.soundPage();
+    page->joypadBox()->setChecked(useJoypad);
+    page->padList(1)->setCurrentIndex(padAttack);
+    page->mouseList(3)->setCurrentIndex(mouseMenu);
+    QCOMPARE(page->DuplicateMappings(), warnings);
+    QCOMPARE(page->duplicateWarning()->isHidden(), warnings.isEmpty());
+    if (warnings.isEmpty()) return;
+    QVERIFY(page->duplicateWarning()->text().contains(warnings.first()));
+
+    // OK asks; going back writes nothing and shows the page, keeping them writes.
+    for (const char* answer : {"戻って直す", "このまま設定"}) {
+      QString asked;
+      QTimer::singleShot(0, [&asked, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        asked = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == answer) button->click();
+        }
+      });
+      dialog.okButton()->click();
+      QVERIFY(asked.contains(warnings.first()));
+      if (QString(answer) == "戻って直す") {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.tabs()->currentIndex(), int(kSoundTab));
+        QVERIFY(!QFile::exists(kRecordsFileName));
+      } else {
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QFile::exists(kRecordsFileName));
+      }
+    }
+  }
+
+  // The tab bar shows every tab's whole text: the dialog is made wide enough for it.
+  void tabTextsAreWhole() {
+    SetupDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTabBar* bar = dialog.tabs()->tabBar();
+    QCOMPARE(bar->elideMode(), Qt::ElideNone);
+    for (int i = 0; i < bar->count(); ++i) {
+      int textWidth = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+      QVERIFY2(bar->tabRect(i).width() > textWidth, qPrintable(bar->tabText(i)));
+      QVERIFY(bar->rect().contains(bar->tabRect(i)));
+    }
   }
 
   void secondInstanceIsRefused() {
