@@ -1,10 +1,12 @@
 #include "mapeditor/brush_editing.h"
 
+#include "mapeditor/view_geometry.h"
+
 namespace dusk {
 
 MapCell CellAt(const EditorState& state, int px, int py) {
-  return {std::int64_t{state.scrollX} + px / kViewCellPixels,
-          std::int64_t{state.scrollY} + py / kViewCellPixels};
+  return {std::int64_t{state.scrollX} + px / state.cellPixels,
+          std::int64_t{state.scrollY} + py / state.cellPixels};
 }
 
 bool IsGridCell(MapCell cell) {
@@ -12,7 +14,10 @@ bool IsGridCell(MapCell cell) {
 }
 
 bool StampBrush(const EditorState& state, StageMap& map) {
-  MapCell corner = CellAt(state, state.mouseX, state.mouseY);
+  return StampBrushAt(state, map, CellAt(state, state.mouseX, state.mouseY));
+}
+
+bool StampBrushAt(const EditorState& state, StageMap& map, MapCell corner) {
   bool changed = false;
   for (int x = 0; x < state.brushSize; ++x) {
     for (int y = 0; y < state.brushSize; ++y) {
@@ -27,7 +32,7 @@ bool StampBrush(const EditorState& state, StageMap& map) {
 }
 
 void PickBrushFromPalette(EditorState& state, int px, int py) {
-  int column = (px - kPaletteLeft) / kViewCellPixels;
+  int column = (px - PanelLeft(state)) / kViewCellPixels;
   int row = py / kViewCellPixels;
   for (int i = 0; i < state.brushSize && column + i < kPaletteColumns; ++i) {
     for (int j = 0; j < state.brushSize && row + j < kPaletteColumns; ++j) {
@@ -48,12 +53,10 @@ void PickBrushFromMap(EditorState& state, const StageMap& map) {
   }
 }
 
-int PaletteChipAt(int px, int py) {
-  if (px < kPaletteLeft || px >= kPaletteLeft + kPalettePixels || py < 0 ||
-      py >= kPalettePixels) {
-    return -1;
-  }
-  return (px - kPaletteLeft) / kViewCellPixels + (py / kViewCellPixels) * kPaletteColumns;
+int PaletteChipAt(const EditorState& state, int px, int py) {
+  int left = PanelLeft(state);
+  if (px < left || px >= left + kPalettePixels || py < 0 || py >= kPalettePixels) return -1;
+  return (px - left) / kViewCellPixels + (py / kViewCellPixels) * kPaletteColumns;
 }
 
 }  // namespace dusk

@@ -14,7 +14,7 @@ struct MapCell {
   std::int64_t y;
 };
 
-// The map cell under client pixel (px, py) of the map view.
+// The map cell under client pixel (px, py) of the map view, at the current zoom.
 MapCell CellAt(const EditorState& state, int px, int py);
 bool IsGridCell(MapCell cell);  // inside the 256 x 256 tile grid
 
@@ -22,6 +22,8 @@ bool IsGridCell(MapCell cell);  // inside the 256 x 256 tile grid
 // cursor; cells outside the grid are skipped (the map size does not limit painting). Returns
 // true when a chip changed.
 bool StampBrush(const EditorState& state, StageMap& map);
+// The same with the brush's corner on `corner`.
+bool StampBrushAt(const EditorState& state, StageMap& map, MapCell corner);
 
 // Left click at client pixel (px, py) of the palette: the brush takes the square of chips
 // starting at the clicked one, as far as the palette reaches; the rest stays.
@@ -31,6 +33,6 @@ void PickBrushFromPalette(EditorState& state, int px, int py);
 void PickBrushFromMap(EditorState& state, const StageMap& map);
 
 // The palette chip under client pixel (px, py), or -1 outside the palette.
-int PaletteChipAt(int px, int py);
+int PaletteChipAt(const EditorState& state, int px, int py);
 
 }  // namespace dusk

@@ -1,7 +1,8 @@
 #pragma once
-// The map window's client area: draws the whole 1,024 x 768 layout and passes mouse and key
-// input to the editing session.
+// The map window's client area: draws the map view and the side panel and passes mouse and key
+// input to the editing session. The map view takes whatever room the window gives it.
 
+#include <QPoint>
 #include <QWidget>
 
 namespace dusk {
@@ -13,6 +14,8 @@ class EditAreaWidget : public QWidget {
   Q_OBJECT
  public:
   EditAreaWidget(EditorSession& session, const EditorSheets& sheets, QWidget* parent = nullptr);
+
+  QSize sizeHint() const override;
 
  Q_SIGNALS:
   void quitRequested();  // Escape
@@ -26,6 +29,8 @@ class EditAreaWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void TakeModifiers(Qt::KeyboardModifiers modifiers);
@@ -33,6 +38,8 @@ class EditAreaWidget : public QWidget {
 
   EditorSession& session_;
   const EditorSheets& sheets_;
+  bool draggingView_ = false;  // middle button held
+  QPoint dragFrom_;
 };
 
 }  // namespace dusk

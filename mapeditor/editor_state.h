@@ -1,6 +1,7 @@
 #pragma once
 // The map window's editing state (everything but the map and comments themselves) and the
-// fixed screen layout of its 1,024 x 768 edit area.
+// screen layout of its edit area: the map view on the left, as large as the window allows,
+// and a side panel of fixed width on the right.
 
 #include <array>
 #include <cstdint>
@@ -9,17 +10,23 @@
 
 namespace dusk {
 
-inline constexpr int kEditAreaWidth = 1024;
+inline constexpr int kEditAreaWidth = 1024;  // the area's usual size
 inline constexpr int kEditAreaHeight = 768;
-inline constexpr int kViewCells = 48;           // the map view shows 48 x 48 cells
-inline constexpr int kViewCellPixels = 16;      // each drawn 16 pixels square
+inline constexpr int kViewCells = 48;           // at 1/2 zoom a 768-pixel view shows 48 cells
+inline constexpr int kViewCellPixels = 16;      // 1/2 zoom: a 32-pixel chip drawn 16 pixels
 inline constexpr int kMapViewPixels = kViewCells * kViewCellPixels;  // 768
-inline constexpr int kPaletteLeft = kMapViewPixels;                  // palette at x 768..1023
 inline constexpr int kPaletteColumns = 16;      // chip n at column n % 16, row n / 16
 inline constexpr int kPalettePixels = kPaletteColumns * kViewCellPixels;  // 256
+inline constexpr int kPanelWidth = kPalettePixels;  // the side panel right of the map view
+inline constexpr int kMinViewPixels = 256;
+// Zoom steps: 1/4, 1/2 and full size of the 32-pixel chips.
+inline constexpr int kZoomCellPixels[] = {8, 16, 32};
 inline constexpr int kChipCount = 256;
 inline constexpr int kMaxBrushSize = 16;
 inline constexpr int kPlacementScrollMargin = 24;  // a listed placement is scrolled 24 cells in
+
+// What a plain left drag in paint mode does.
+enum class PaintTool { kBrush, kRectangle, kFill };
 
 enum EditMode : int {
   kModePaint = 0,
@@ -36,6 +43,10 @@ using Brush = std::array<std::array<std::int32_t, kMaxBrushSize>, kMaxBrushSize>
 struct EditorState {
   int scrollX = 0;  // cell shown at the map view's top-left corner
   int scrollY = 0;
+  int cellPixels = kViewCellPixels;  // zoom: pixels per cell, one of kZoomCellPixels
+  int viewWidth = kMapViewPixels;    // the map view's size in pixels; the panel is right of it
+  int viewHeight = kMapViewPixels;
+  PaintTool tool = PaintTool::kBrush;
   Brush brush = FilledBrush(1);
   int brushSize = 1;  // 1, 2, 4, 8 or 16
   EditMode editMode = kModePaint;
@@ -44,8 +55,14 @@ struct EditorState {
   int mouseX = 100;
   int mouseY = 100;
   bool painting = false;  // left button held down in paint mode
+  int lastStampX = 0;     // cell of the stroke's last stamp, so a fast drag leaves no gaps
+  int lastStampY = 0;
+  bool rectangleDrag = false;  // left button held down for a rectangle fill
+  int rectangleX = 0;          // the cell where the rectangle drag started
+  int rectangleY = 0;
   bool ctrlHeld = false;
   bool shiftHeld = false;
+  bool altHeld = false;
   bool quit = false;
 
   static constexpr Brush FilledBrush(std::int32_t chip) {

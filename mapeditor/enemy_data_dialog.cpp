@@ -3,13 +3,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "mapeditor/comment_check.h"
 #include "mapeditor/editor_document.h"
 #include "mapeditor/editor_state.h"
 #include "mapeditor/list_texts.h"
@@ -21,8 +27,10 @@
 namespace dusk {
 namespace {
 
-constexpr const char* kNewNameMemo =
+// Shown in the empty name field; it is a hint, not a name, so nothing has to be deleted.
+constexpr const char* kNameHint =
     "ここには敵の名前や性質などをメモ書きする欄でツール上のみの情報です";
+constexpr int kPartListRowsShown = 12;
 
 PartMask Complement(const PartMask& mask) {
   PartMask complement;
@@ -49,6 +57,7 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
       y_(y),
       pickEnemy_(std::move(pickEnemy)),
       name_(new QLineEdit),
+      nameWarning_(new QLabel),
       hidden_(new QCheckBox(QStringLiteral("初期配置時非表示(倒したら出てくる敵などに設定)"))),
       defeat_(new QComboBox),
       called_(new QPushButton),
@@ -63,8 +72,8 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
     defeat_->addItem(QString::fromStdString(DefeatCodeText(code)));
   }
   const StageMap& map = link_.document.map();
+  name_->setPlaceholderText(QString::fromUtf8(kNameHint));
   if (isNew_) {
-    initialName_ = QString::fromUtf8(kNewNameMemo);
     defeat_->setCurrentIndex(0);
     hidden_->setChecked(false);
     move_->setEnabled(false);
@@ -90,9 +99,12 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
   called_->setText(CalledEnemyButtonText(calledEnemy_));
   link_.state.previewMask = partMask_;
   FillPartLists(true);
+  FitToContents();
+  CheckName();
   setWindowTitle(isNew_ ? QString::asprintf("敵データ作成:敵番号:%3d", index_)
                         : QString::asprintf("敵データ編集:敵番号:%3d", index_));
 
+  connect(name_, &QLineEdit::textChanged, this, &EnemyDataDialog::CheckName);
   connect(available_, &QTableWidget::cellDoubleClicked, this, [this] { AddSelectedPart(); });
   connect(chosen_, &QTableWidget::cellDoubleClicked, this, [this] { RemoveSelectedPart(); });
   connect(called_, &QPushButton::clicked, this, [this] { ChooseCalledEnemy(); });
@@ -110,8 +122,17 @@ void EnemyDataDialog::BuildLayout() {
   basic->addWidget(name_, 3);
   basic->addWidget(hidden_);
   basic->addWidget(new QLabel(QStringLiteral("倒した後")));
-  basic->addWidget(defeat_, 1);
+  basic->addWidget(defeat_);
   basic->addWidget(called_);
+  // Every code text shows whole, in the box and in its list.
+  defeat_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  nameWarning_->setStyleSheet(QStringLiteral("color: #c00000;"));
+  nameWarning_->setWordWrap(true);
+  auto* basicColumn = new QWidget;
+  auto* basicRows = new QVBoxLayout(basicColumn);
+  basicRows->setContentsMargins(0, 0, 0, 0);
+  basicRows->addWidget(basicRow);
+  basicRows->addWidget(nameWarning_);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -122,11 +143,42 @@ void EnemyDataDialog::BuildLayout() {
   ok_->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Framed("基本設定", basicRow));
+  layout->addWidget(Framed("基本設定", basicColumn));
   layout->addWidget(Framed("パーツ設定", chosen_), 1);
   layout->addWidget(Framed("パーツ一覧", available_), 2);
   layout->addLayout(buttons);
-  resize(1000, 640);
+}
+
+// Columns as wide as their widest text (both lists alike, so they line up), and the dialog
+// wide enough to show them all where the screen has room.
+void EnemyDataDialog::FitToContents() {
+  int tableWidth = 0;
+  for (int c = 0; c < kPartListColumns; ++c) {
+    if (chosen_->isColumnHidden(c)) continue;
+    int width = chosen_->columnWidth(c);
+    for (QTableWidget* list : {chosen_, available_}) {
+      list->resizeColumnToContents(c);
+      width = std::max(width, list->columnWidth(c));
+    }
+    for (QTableWidget* list : {chosen_, available_}) list->setColumnWidth(c, width);
+    tableWidth += width;
+  }
+  int rowHeight = available_->verticalHeader()->defaultSectionSize();
+  int frames = 2 * available_->frameWidth() + available_->verticalScrollBar()->sizeHint().width();
+  QSize wanted(tableWidth + frames + 60,
+               sizeHint().height() + rowHeight * kPartListRowsShown);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  }
+  resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+void EnemyDataDialog::CheckName() {
+  QString unstorable = UnstorableCharacters(name_->text());
+  nameWarning_->setText(QStringLiteral("マップファイルに保存できない文字があります: %1")
+                            .arg(unstorable));
+  nameWarning_->setVisible(!unstorable.isEmpty());
+  ok_->setEnabled(unstorable.isEmpty());
 }
 
 void EnemyDataDialog::FillPartLists(bool full) {
@@ -171,6 +223,7 @@ void EnemyDataDialog::ChooseCalledEnemy() {
 }
 
 void EnemyDataDialog::accept() {
+  if (!UnstorableCharacters(name_->text()).isEmpty()) return;  // the warning says which
   PlacementDraft draft;
   draft.x = x_;
   draft.y = y_;

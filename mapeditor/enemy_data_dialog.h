@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -36,6 +37,7 @@ class EnemyDataDialog : public QDialog {
   int calledEnemy() const { return calledEnemy_; }
 
   QLineEdit* nameField() const { return name_; }
+  QLabel* nameWarning() const { return nameWarning_; }
   QCheckBox* hiddenBox() const { return hidden_; }
   QComboBox* defeatList() const { return defeat_; }
   QPushButton* calledEnemyButton() const { return called_; }
@@ -59,7 +61,9 @@ class EnemyDataDialog : public QDialog {
 
  private:
   void FillPartLists(bool full);
+  void FitToContents();
   void BuildLayout();
+  void CheckName();
   void CloseWith(EnemyDataResult result);
 
   MapWindowLink link_;
@@ -75,6 +79,7 @@ class EnemyDataDialog : public QDialog {
   EnemyDataResult result_ = EnemyDataResult::kCancelled;
 
   QLineEdit* name_;
+  QLabel* nameWarning_;
   QCheckBox* hidden_;
   QComboBox* defeat_;
   QPushButton* called_;

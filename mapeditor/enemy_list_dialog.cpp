@@ -1,7 +1,10 @@
 #include "mapeditor/enemy_list_dialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +36,6 @@ EnemyListDialog::EnemyListDialog(MapWindowLink link, EnemyListRole role, int lea
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
-  resize(820, 480);
 
   SetUpReportList(list_, PlacementListColumns());
   const StageMap& map = link_.document.map();
@@ -42,6 +44,16 @@ EnemyListDialog::EnemyListDialog(MapWindowLink link, EnemyListRole role, int lea
     auto texts = PlacementRowTexts(map, link_.document.comments(), i);
     AppendReportRow(list_, texts);
   }
+  // The comment column's given width (500) is room for long comments; the others fit their
+  // texts, and the dialog fits the columns where the screen has room.
+  int tableWidth = FitColumnsToTexts(list_);
+  QSize wanted(tableWidth + 2 * list_->frameWidth() +
+                   list_->verticalScrollBar()->sizeHint().width() + 40,
+               480);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  }
+  resize(wanted);
   setWindowTitle(role == EnemyListRole::kPlace ? QStringLiteral("敵配置")
                                                : QStringLiteral("敵番号取得"));
   new_->setEnabled(map.placementCount < kMaxPlacements);

@@ -1,8 +1,10 @@
 #include "mapeditor/main_frame.h"
 
 #include <QCloseEvent>
-#include <QLayout>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 
 #include "mapeditor/edit_area_widget.h"
 #include "mapeditor/qt_editor_dialogs.h"
@@ -10,14 +12,17 @@
 #include "platform/qt/app_icon.h"
 
 namespace dusk {
+namespace {
+
+// Room a window manager takes around the client area (caption and borders), at a guess: the
+// real frame is known only once the window is shown.
+constexpr QSize kFrameAllowance(16, 48);
+
+}  // namespace
 
 CMainFrame::CMainFrame(EditorSheets sheets, EditorPrompts* prompts, EditorDialogs* dialogs)
     : sheets_(std::move(sheets)) {
-  setWindowTitle(QStringLiteral("Duskrift ～彼方の残響～ マップツール"));
   setWindowIcon(AppIcon());
-  // A fixed-size window with a caption, a system menu and a close box only.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   // The dialogs redraw the map at once while they are modal, so the view and the preview
   // corner follow what they change.
   MapWindowLink link{document_, state_, [this] {
@@ -36,16 +41,27 @@ CMainFrame::CMainFrame(EditorSheets sheets, EditorPrompts* prompts, EditorDialog
   area_ = new EditAreaWidget(*session_, sheets_, this);
   setCentralWidget(area_);
   BuildMenus();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area is always 1,024 x 768
   connect(area_, &EditAreaWidget::quitRequested, this, &CMainFrame::close);
   connect(area_, &EditAreaWidget::dataChanged, this, &CMainFrame::UpdateUndoActions);
+  FitToScreen();
   area_->setFocus();
 }
 
 CMainFrame::~CMainFrame() = default;
 
+// The usual size, a 1,024 x 768 edit area, where the screen has room for it; else as much of
+// the screen as is free, so the whole window shows on a small laptop screen.
+void CMainFrame::FitToScreen() {
+  QSize wanted = sizeHint();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QSize room = screen->availableGeometry().size() - kFrameAllowance;
+    wanted = wanted.boundedTo(room).expandedTo(minimumSizeHint());
+  }
+  resize(wanted);
+}
+
 void CMainFrame::BuildMenus() {
-  // Each command also refreshes the edit area and the undo items.
+  // Each command also refreshes the edit area, the undo items and the title.
   auto command = [this](QMenu* menu, const char* text, auto action) {
     QAction* item = menu->addAction(QString::fromUtf8(text));
     connect(item, &QAction::triggered, this, [this, action] {
@@ -58,8 +74,13 @@ void CMainFrame::BuildMenus() {
   EditorSession& session = *session_;
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  command(file, "ステージデータ読み込み(ロード)(&L)", [&session] { session.LoadMap(); });
-  command(file, "ステージデータ書き込み(セーブ)(&S)", [&session] { session.SaveMap(); });
+  command(file, "新規作成(&N)", [&session] { session.NewMap(); })->setShortcut(QKeySequence::New);
+  command(file, "ステージデータ読み込み(ロード)(&L)", [&session] { session.LoadMap(); })
+      ->setShortcut(QKeySequence::Open);
+  command(file, "上書き保存(&W)", [&session] { session.SaveMap(); })
+      ->setShortcut(QKeySequence::Save);
+  command(file, "ステージデータ書き込み(セーブ)(&S)", [&session] { session.SaveMapAs(); })
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   command(file, "終了(&X)", [this] { close(); });
 
@@ -67,13 +88,28 @@ void CMainFrame::BuildMenus() {
   undo_ = command(edit, "元に戻す(&U)", [&session] { session.Undo(); });
   undo_->setShortcut(QKeySequence::Undo);
   redo_ = command(edit, "やり直し(&R)", [&session] { session.Redo(); });
-  redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addSeparator();
   const std::pair<const char*, int> sizes[] = {
       {"&1x1", 1}, {"&2x2", 2}, {"&4x4", 4}, {"&8x8", 8}, {"1&6x16", 16}};
   for (auto [text, size] : sizes) {
     command(edit, text, [&session, size = size] { session.SetBrushSize(size); });
   }
+  edit->addSeparator();
+  // The letters are the edit area's own keys, shown beside the items.
+  const std::pair<const char*, PaintTool> tools[] = {
+      {"ブラシ(&B)\tB", PaintTool::kBrush},
+      {"矩形塗り(&G)\tR  (Alt+ドラッグ)", PaintTool::kRectangle},
+      {"塗りつぶし(&P)\tF", PaintTool::kFill}};
+  for (auto [text, tool] : tools) {
+    command(edit, text, [&session, tool = tool] { session.SetTool(tool); });
+  }
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  command(view, "拡大(&I)", [&session] { session.ZoomIn(); })
+      ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  command(view, "縮小(&O)", [&session] { session.ZoomOut(); })->setShortcut(QKeySequence::ZoomOut);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&I)"));
   command(settings, "自機初期位置(&J)", [&session] { session.BeginStartCellPick(); });
@@ -87,6 +123,16 @@ void CMainFrame::BuildMenus() {
 void CMainFrame::UpdateUndoActions() {
   undo_->setEnabled(document_.history().CanUndo() || document_.history().StepOpen());
   redo_->setEnabled(document_.history().CanRedo());
+  UpdateTitle();
+}
+
+// "stage03.map* — duskmap": the file's name, and a mark while there are unsaved changes.
+void CMainFrame::UpdateTitle() {
+  QString name = document_.path().empty()
+                     ? QStringLiteral("無題")
+                     : QString::fromStdString(document_.path().filename().string());
+  QString mark = document_.HasUnsavedChanges() ? QStringLiteral("*") : QString();
+  setWindowTitle(QStringLiteral("%1%2 — duskmap").arg(name, mark));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -96,6 +142,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
   } else {
     event->ignore();
+    UpdateUndoActions();
     area_->update();
   }
 }

@@ -35,7 +35,9 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  void FitToScreen();
   void UpdateUndoActions();
+  void UpdateTitle();
 
   EditorDocument document_;
   EditorState state_;

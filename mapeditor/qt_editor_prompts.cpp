@@ -8,15 +8,15 @@
 namespace dusk {
 namespace {
 
-const QString kDataFolder = QStringLiteral("data");
 const QString kMapFilter = QStringLiteral("面ﾌｧｲﾙ(*.map)");
 const QString kCaption = QStringLiteral("Duskrift ～彼方の残響～ マップツール");
 
-std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, bool forSaving) {
+std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, bool forSaving,
+                                                   const std::filesystem::path& folder) {
   QFileDialog dialog(parent);
   dialog.setNameFilter(kMapFilter);
-  // The game picks user maps from its data folder; start there when the folder exists.
-  if (QDir(kDataFolder).exists()) dialog.setDirectory(QDir(kDataFolder).absolutePath());
+  QString start = QString::fromStdString(folder.string());
+  if (!start.isEmpty() && QDir(start).exists()) dialog.setDirectory(QDir(start).absolutePath());
   if (forSaving) {
     // A new name must be accepted, or a new map could never be saved. A name typed without
     // ".map" gets it, so the preview's name ("x.map" -> "x.bmp") stays right.
@@ -33,12 +33,14 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, bool forSavi
 
 }  // namespace
 
-std::optional<std::filesystem::path> QtEditorPrompts::AskMapToLoad() {
-  return RunFileDialog(parent_, false);
+std::optional<std::filesystem::path> QtEditorPrompts::AskMapToLoad(
+    const std::filesystem::path& folder) {
+  return RunFileDialog(parent_, false, folder);
 }
 
-std::optional<std::filesystem::path> QtEditorPrompts::AskMapToSave() {
-  return RunFileDialog(parent_, true);
+std::optional<std::filesystem::path> QtEditorPrompts::AskMapToSave(
+    const std::filesystem::path& folder) {
+  return RunFileDialog(parent_, true, folder);
 }
 
 UnsavedChoice QtEditorPrompts::AskSaveChanges() {
@@ -57,7 +59,7 @@ UnsavedChoice QtEditorPrompts::AskSaveChanges() {
 }
 
 void QtEditorPrompts::ShowNotice(const QString& text) {
-  QMessageBox::information(parent_, kCaption, text);
+  QMessageBox::warning(parent_, kCaption, text);
 }
 
 }  // namespace dusk

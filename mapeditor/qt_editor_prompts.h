@@ -10,8 +10,8 @@ namespace dusk {
 class QtEditorPrompts : public EditorPrompts {
  public:
   explicit QtEditorPrompts(QWidget* parent) : parent_(parent) {}
-  std::optional<std::filesystem::path> AskMapToLoad() override;
-  std::optional<std::filesystem::path> AskMapToSave() override;
+  std::optional<std::filesystem::path> AskMapToLoad(const std::filesystem::path& folder) override;
+  std::optional<std::filesystem::path> AskMapToSave(const std::filesystem::path& folder) override;
   UnsavedChoice AskSaveChanges() override;
   void ShowNotice(const QString& text) override;
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace dusk {
 
@@ -13,7 +14,8 @@ void SetUpReportList(QTableWidget* list, std::span<const ListColumn> columns) {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->verticalHeader()->hide();
-  list->verticalHeader()->setDefaultSectionSize(18);
+  // Rows as tall as the font needs, so no text is cut at any screen resolution.
+  list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
   list->horizontalHeader()->setHighlightSections(false);
   list->horizontalHeader()->setMinimumSectionSize(0);
   list->setWordWrap(false);
@@ -34,6 +36,18 @@ void AppendReportRow(QTableWidget* list, std::span<const QString> texts) {
     item->setToolTip(texts[c]);
     list->setItem(row, c, item);
   }
+}
+
+int FitColumnsToTexts(QTableWidget* list) {
+  int total = 0;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    if (list->isColumnHidden(c)) continue;
+    int given = list->columnWidth(c);
+    list->resizeColumnToContents(c);
+    list->setColumnWidth(c, std::max(given, list->columnWidth(c)));
+    total += list->columnWidth(c);
+  }
+  return total;
 }
 
 int RowNumber(const QTableWidget* list, int row) {

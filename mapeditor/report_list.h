@@ -14,6 +14,9 @@ namespace dusk {
 // Gives `list` its columns; a column of width 0 is hidden.
 void SetUpReportList(QTableWidget* list, std::span<const ListColumn> columns);
 void AppendReportRow(QTableWidget* list, std::span<const QString> texts);
+// Widens every shown column to its widest text (header included); never narrower than given.
+// Returns the width of all shown columns together.
+int FitColumnsToTexts(QTableWidget* list);
 // The number shown in column 0 of the selected row, or -1 without a selection.
 int SelectedRowNumber(const QTableWidget* list);
 // The number shown in column 0 of row `row`.

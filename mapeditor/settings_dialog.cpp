@@ -3,23 +3,22 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
-
-#include "mapeditor/leading_number.h"
 
 namespace dusk {
 namespace {
 
-QLineEdit* NumberField(int value) {
-  auto* field = new QLineEdit(QString::number(value));
-  field->setMinimumWidth(80);
+QSpinBox* NumberField(int low, int high) {
+  auto* field = new QSpinBox;
+  field->setRange(low, high);
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance("0000") * 2);
   return field;
 }
 
-QGroupBox* PairGroup(const char* title, const char* firstLabel, QLineEdit* first,
-                     const char* secondLabel, QLineEdit* second) {
+QGroupBox* PairGroup(const char* title, const char* firstLabel, QSpinBox* first,
+                     const char* secondLabel, QSpinBox* second) {
   auto* group = new QGroupBox(QString::fromUtf8(title));
   auto* form = new QFormLayout(group);
   form->addRow(QString::fromUtf8(firstLabel), first);
@@ -32,11 +31,12 @@ QGroupBox* PairGroup(const char* title, const char* firstLabel, QLineEdit* first
 SettingsDialog::SettingsDialog(StageMap& map, QWidget* parent)
     : QDialog(parent),
       map_(map),
-      startX_(NumberField(map.startX)),
-      startY_(NumberField(map.startY)),
-      width_(NumberField(map.width)),
-      height_(NumberField(map.height)),
-      ok_(new QPushButton(QStringLiteral("OK"))) {
+      startX_(NumberField(0, kMapMaxCells - 1)),
+      startY_(NumberField(0, kMapMaxCells - 1)),
+      width_(NumberField(1, kMapMaxCells)),
+      height_(NumberField(1, kMapMaxCells)),
+      ok_(new QPushButton(QStringLiteral("OK"))),
+      cancel_(new QPushButton(QStringLiteral("キャンセル"))) {
   setWindowTitle(QStringLiteral("設定"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PairGroup("自機スタート位置", "X", startX_, "Y", startY_));
@@ -44,16 +44,35 @@ SettingsDialog::SettingsDialog(StageMap& map, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
   layout->addLayout(buttons);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &SettingsDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &SettingsDialog::reject);
+
+  // Values from a damaged file show at the nearest value the fields allow.
+  width_->setValue(map.width);
+  height_->setValue(map.height);
+  LimitStartToSize();
+  startX_->setValue(map.startX);
+  startY_->setValue(map.startY);
+  connect(width_, &QSpinBox::valueChanged, this, &SettingsDialog::LimitStartToSize);
+  connect(height_, &QSpinBox::valueChanged, this, &SettingsDialog::LimitStartToSize);
+}
+
+// The start cell stays inside the map: a smaller map pulls it in.
+void SettingsDialog::LimitStartToSize() {
+  startX_->setMaximum(width_->value() - 1);
+  startY_->setMaximum(height_->value() - 1);
 }
 
 void SettingsDialog::accept() {
-  map_.startX = LeadingNumber(startX_->text());
-  map_.startY = LeadingNumber(startY_->text());
-  map_.width = LeadingNumber(width_->text());
-  map_.height = LeadingNumber(height_->text());
+  // A number still being typed counts as typed.
+  for (QSpinBox* field : {width_, height_, startX_, startY_}) field->interpretText();
+  map_.width = width_->value();
+  map_.height = height_->value();
+  map_.startX = startX_->value();
+  map_.startY = startY_->value();
   QDialog::accept();
 }
 

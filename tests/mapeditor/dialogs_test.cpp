@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -112,7 +114,9 @@ class DialogsTest : public QObject {
   void newRoleStartsEmpty() {
     auto dialog = DataDialog(5, true);
     QCOMPARE(dialog->windowTitle(), QString("敵データ作成:敵番号:  5"));
-    QCOMPARE(dialog->nameField()->text(),
+    // The memo text is a placeholder: nothing to delete before typing a name.
+    QCOMPARE(dialog->nameField()->text(), QString());
+    QCOMPARE(dialog->nameField()->placeholderText(),
              QString("ここには敵の名前や性質などをメモ書きする欄でツール上のみの情報です"));
     QCOMPARE(dialog->defeatList()->currentIndex(), 0);
     QVERIFY(!dialog->hiddenBox()->isChecked());
@@ -222,8 +226,7 @@ class DialogsTest : public QObject {
     dialog->accept();
     QCOMPARE(E().map().placementCount, 6);
     QCOMPARE(E().map().placements[5].partMask, PartMask{});
-    QCOMPARE(CommentText(E().document.comments(), 5),
-             std::string("ここには敵の名前や性質などをメモ書きする欄でツール上のみの情報です"));
+    QCOMPARE(CommentText(E().document.comments(), 5), std::string());
   }
 
   void editRoleShowsThePlacement() {
@@ -299,6 +302,35 @@ class DialogsTest : public QObject {
              QString(511, QChar(0x3042)));
   }
 
+  // Characters without a Shift-JIS form are named under the field as they are typed, and OK
+  // does not take the name until they are gone.
+  void unstorableNameCharactersAreNamed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unstorable");
+    QTest::newRow("Japanese and ASCII") << QString("砲台 No.1 ｶﾀｶﾅ") << QString();
+    QTest::newRow("accent") << QString("café") << QString("é");
+    QTest::newRow("snowman twice") << QString("☃雪☃") << QString("☃");
+    QTest::newRow("emoji and accent") << QString("😀 été") << QString("😀é");
+  }
+  void unstorableNameCharactersAreNamed() {
+    QFETCH(QString, name);
+    QFETCH(QString, unstorable);
+    auto dialog = DataDialog(2, false);
+    dialog->show();
+    dialog->nameField()->setText(name);
+    QCOMPARE(dialog->nameWarning()->isHidden(), unstorable.isEmpty());
+    QCOMPARE(dialog->okButton()->isEnabled(), unstorable.isEmpty());
+    if (!unstorable.isEmpty()) {
+      QVERIFY(dialog->nameWarning()->text().endsWith(": " + unstorable));
+      dialog->accept();  // Enter on the field reaches this: still nothing is stored
+      QVERIFY(dialog->isVisible());
+      QCOMPARE(CommentText(E().document.comments(), 2), std::string("敵2"));
+      return;
+    }
+    dialog->okButton()->click();
+    QCOMPARE(QString::fromStdString(CommentText(E().document.comments(), 2)), name);
+  }
+
   void numberListShowsPlacements() {
     EnemyListDialog dialog(E().link, EnemyListRole::kPick, 3);
     QCOMPARE(dialog.windowTitle(), QString("敵番号取得"));
@@ -367,28 +399,58 @@ class DialogsTest : public QObject {
     QCOMPARE(int(third.choice().kind), int(EnemyListChoice::Kind::kNew));
   }
 
-  void settingsDialogReadsLeadingNumbers() {
+  // The fields take only numbers the game can use: sizes 1 to 256 and a start cell inside the
+  // map; what cannot be typed is not taken. Cancel and Escape change nothing.
+  void settingsDialogTakesOnlyUsableNumbers_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("startX");
+    QTest::addColumn<int>("storedWidth");
+    QTest::addColumn<int>("storedStartX");
+    QTest::newRow("in range") << "100" << "99" << 100 << 99;
+    QTest::newRow("width 300 stops at 30") << "300" << "5" << 30 << 5;
+    QTest::newRow("letters are not taken") << "abc" << "x9" << 256 << 9;
+    QTest::newRow("width 0 is not taken") << "0" << "1" << 256 << 1;
+    QTest::newRow("start beyond the map") << "20" << "999" << 20 << 9;
+    QTest::newRow("negative start") << "50" << "-3" << 50 << 3;
+  }
+  void settingsDialogTakesOnlyUsableNumbers() {
+    QFETCH(QString, width);
+    QFETCH(QString, startX);
     E().map().startX = 12;
     E().map().height = 30;
     SettingsDialog dialog(E().map());
+    dialog.show();
     QCOMPARE(dialog.windowTitle(), QString("設定"));
-    QCOMPARE(dialog.startXField()->text(), QString("12"));
-    QCOMPARE(dialog.heightField()->text(), QString("30"));
-    dialog.startXField()->setText("  -12abc");
-    dialog.startYField()->setText("x9");
-    dialog.widthField()->setText("300");
-    dialog.heightField()->setText("99999999999");
+    QCOMPARE(dialog.startXField()->value(), 12);
+    QCOMPARE(dialog.heightField()->value(), 30);
+    QCOMPARE(dialog.startYField()->maximum(), 29);
+    for (auto [field, text] : {std::pair{dialog.widthField(), width},
+                               std::pair{dialog.startXField(), startX}}) {
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_Delete);
+      QTest::keyClicks(field, text);
+    }
     dialog.okButton()->click();
-    QCOMPARE(E().map().startX, -12);
-    QCOMPARE(E().map().startY, 0);
-    QCOMPARE(E().map().width, 300);
-    QCOMPARE(E().map().height, 2147483647);
+    QTEST(E().map().width, "storedWidth");
+    QTEST(E().map().startX, "storedStartX");
+    QCOMPARE(E().map().height, 30);
+  }
 
-    SettingsDialog escaped(E().map());
-    escaped.widthField()->setText("5");
-    escaped.show();
-    QTest::keyClick(&escaped, Qt::Key_Escape);
-    QCOMPARE(E().map().width, 300);
+  void settingsDialogCancelChangesNothing() {
+    for (bool escape : {false, true}) {
+      SettingsDialog dialog(E().map());
+      dialog.show();
+      dialog.widthField()->setValue(5);
+      dialog.startXField()->setValue(3);
+      if (escape) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      } else {
+        dialog.cancelButton()->click();
+      }
+      QCOMPARE(dialog.result(), int(QDialog::Rejected));
+      QCOMPARE(E().map().width, 256);
+      QCOMPARE(E().map().startX, 0);
+    }
   }
 
   // The real dialogs from a Ctrl-click: the list in the place role, "新規作成", then the data
@@ -404,6 +466,7 @@ class DialogsTest : public QObject {
     EditorSession session(E().document, E().state, prompts, dialogs);
     EditAreaWidget widget(session, sheets);
     area = &widget;
+    widget.resize(kEditAreaWidth, kEditAreaHeight);
     widget.show();
     QStringList captions;
     EditMode modeWhileOpen = kModePaint;

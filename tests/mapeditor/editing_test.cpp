@@ -1,10 +1,14 @@
 // The map window's editing through its edit area: painting, brush picking, scrolling, the
 // mouse modes around placements, and undo and redo of each kind of change.
+#include <QApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 #include <memory>
 
+#include "mapeditor/brush_editing.h"
 #include "mapeditor/edit_area_widget.h"
 #include "mapeditor/editor_document.h"
 #include "mapeditor/editor_session.h"
@@ -18,6 +22,24 @@ namespace {
 // Client pixel at the middle of view cell (i, j), or of palette chip (column, row).
 QPoint ViewPixel(int i, int j) { return QPoint(i * 16 + 8, j * 16 + 8); }
 QPoint PalettePixel(int column, int row) { return QPoint(768 + column * 16 + 3, row * 16 + 5); }
+
+// A wheel turn of `notches` steps (positive: away from the user) at `at`.
+void TurnWheel(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers = {},
+               bool sideways = false) {
+  QPoint angle = sideways ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+  QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
+}
+
+// The cells of the map whose chip is `chip`, as "x,y" texts in column order.
+QStringList CellsHolding(const StageMap& map, int chip) {
+  QStringList cells;
+  for (int x = 0; x < 256; ++x)
+    for (int y = 0; y < 256; ++y)
+      if (ChipAt(map, x, y) == chip) cells << QString("%1,%2").arg(x).arg(y);
+  return cells;
+}
 
 EnemyPlacement Placement(int x, int y, int calledEnemy, std::uint32_t partWord0 = 0) {
   EnemyPlacement p{};
@@ -47,7 +69,10 @@ class EditingTest : public QObject {
     EditorSheets sheets;
     EditorSession session{document, state, prompts, dialogs};
     EditAreaWidget area{session, sheets};
-    Editor() { dialogs.mode = &state.editMode; }
+    Editor() {
+      dialogs.mode = &state.editMode;
+      area.resize(kEditAreaWidth, kEditAreaHeight);  // the usual 768-pixel map view
+    }
     StageMap& map() { return document.map(); }
     void AddPlacements(std::initializer_list<EnemyPlacement> placements) {
       for (const EnemyPlacement& p : placements) {
@@ -196,6 +221,173 @@ class EditingTest : public QObject {
     for (int i = 0; i < presses; ++i) QTest::keyClick(&E().area, Qt::Key(key));
     QTEST(E().state.scrollX, "scrollX");
     QTEST(E().state.scrollY, "scrollY");
+  }
+
+  // The wheel scrolls (4 cells a step at 1/2 zoom; Shift or a sideways wheel: across), the
+  // middle button drags the map with the cursor, and Shift with an arrow moves a whole screen
+  // (48 cells). Every way keeps to the scroll limit.
+  void navigationMovesTheView_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("scrollX");
+    QTest::addColumn<int>("scrollY");
+    QTest::newRow("wheel down") << "wheel -1" << 100 << 104;
+    QTest::newRow("wheel up twice") << "wheel 2" << 100 << 92;
+    QTest::newRow("shift+wheel") << "shift-wheel -1" << 104 << 100;
+    QTest::newRow("sideways wheel") << "side-wheel 1" << 96 << 100;
+    QTest::newRow("wheel stops at 0") << "wheel 40" << 100 << 0;
+    QTest::newRow("middle drag") << "drag -32 -50" << 102 << 103;
+    QTest::newRow("middle drag back") << "drag 80 16" << 95 << 99;
+    QTest::newRow("shift+right") << "shift-key right" << 148 << 100;
+    QTest::newRow("shift+up") << "shift-key up" << 100 << 52;
+    QTest::newRow("shift+down stops at 208") << "shift-key down down down" << 100 << 208;
+  }
+  void navigationMovesTheView() {
+    QFETCH(QString, action);
+    E().state.scrollX = 100;
+    E().state.scrollY = 100;
+    QStringList words = action.split(' ');
+    QPoint at = ViewPixel(20, 20);
+    if (words[0].endsWith("wheel")) {
+      Qt::KeyboardModifiers modifiers = words[0] == "shift-wheel" ? Qt::ShiftModifier : Qt::NoModifier;
+      TurnWheel(&E().area, at, words[1].toInt(), modifiers, words[0] == "side-wheel");
+    } else if (words[0] == "drag") {
+      QPoint to = at + QPoint(words[1].toInt(), words[2].toInt());
+      QTest::mousePress(&E().area, Qt::MiddleButton, {}, at);
+      QTest::mouseMove(&E().area, (at + to) / 2);
+      QTest::mouseMove(&E().area, to);
+      QTest::mouseRelease(&E().area, Qt::MiddleButton, {}, to);
+      QCOMPARE(CellsHolding(E().map(), 0).size(), 256 * 256);  // dragging paints nothing
+    } else {
+      for (const QString& key : words.mid(1)) {
+        Qt::Key code = key == "right" ? Qt::Key_Right : key == "up" ? Qt::Key_Up : Qt::Key_Down;
+        QTest::keyClick(&E().area, code, Qt::ShiftModifier);
+      }
+    }
+    QTEST(E().state.scrollX, "scrollX");
+    QTEST(E().state.scrollY, "scrollY");
+  }
+
+  // Ctrl+wheel steps the zoom through 1/4, 1/2 and full size, keeping the cell under the
+  // cursor under it.
+  void zoomKeepsTheCellUnderTheCursor_data() {
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("cellPixels");
+    QTest::newRow("in: full size") << 1 << 32;
+    QTest::newRow("out: 1/4") << -1 << 8;
+    QTest::newRow("in twice stops at full size") << 2 << 32;
+    QTest::newRow("out then in again") << 0 << 16;
+  }
+  void zoomKeepsTheCellUnderTheCursor() {
+    QFETCH(int, notches);
+    E().state.scrollX = 100;
+    E().state.scrollY = 90;
+    QPoint cursor(333, 222);  // cell (100 + 20, 90 + 13) at 1/2 zoom
+    if (notches == 0) {
+      TurnWheel(&E().area, cursor, -1, Qt::ControlModifier);
+      TurnWheel(&E().area, cursor, 1, Qt::ControlModifier);
+    } else {
+      TurnWheel(&E().area, cursor, notches, Qt::ControlModifier);
+    }
+    QTEST(E().state.cellPixels, "cellPixels");
+    MapCell cell = CellAt(E().state, cursor.x(), cursor.y());
+    QCOMPARE(cell.x, std::int64_t{120});
+    QCOMPARE(cell.y, std::int64_t{103});
+    QCOMPARE(CellsHolding(E().map(), 0).size(), 256 * 256);
+  }
+
+  // A fast drag (the cursor jumping from cell to cell) paints every cell of the line between,
+  // each column of this shallow line once.
+  void fastDragPaintsAContinuousLine() {
+    E().state.brush[0][0] = 6;
+    QTest::mousePress(&E().area, Qt::LeftButton, {}, ViewPixel(1, 1));
+    QTest::mouseMove(&E().area, ViewPixel(20, 10));
+    QTest::mouseMove(&E().area, ViewPixel(20, 30));
+    QTest::mouseRelease(&E().area, Qt::LeftButton, {}, ViewPixel(20, 30));
+    QStringList painted = CellsHolding(E().map(), 6);
+    QCOMPARE(painted.size(), 20 + 20);  // (1,1)..(20,10), then (20,11)..(20,30)
+    for (int x = 1; x <= 20; ++x) {
+      QVERIFY2(!painted.filter(QRegularExpression(QString("^%1,").arg(x))).isEmpty(),
+               qPrintable(QString::number(x)));
+    }
+    for (int y = 10; y <= 30; ++y) QVERIFY(painted.contains(QString("20,%1").arg(y)));
+    QVERIFY(E().session.Undo());
+    QVERIFY(CellsHolding(E().map(), 6).isEmpty());
+  }
+
+  // A rectangle (Alt+drag, or a drag with the rectangle tool) is filled with the brush's
+  // pattern from its top-left cell, and undoes as one step.
+  void rectangleFillIsOneStep_data() {
+    QTest::addColumn<bool>("withAlt");
+    QTest::newRow("Alt+drag") << true;
+    QTest::newRow("rectangle tool") << false;
+  }
+  void rectangleFillIsOneStep() {
+    QFETCH(bool, withAlt);
+    E().state.brushSize = 2;
+    E().state.brush[0][0] = 1;
+    E().state.brush[1][0] = 2;
+    E().state.brush[0][1] = 3;
+    E().state.brush[1][1] = 4;
+    SetChip(E().map(), 9, 9, 50);  // inside: overwritten
+    E().document.history().Clear();
+    if (!withAlt) QTest::keyClick(&E().area, Qt::Key_R);
+    Qt::KeyboardModifiers modifiers = withAlt ? Qt::AltModifier : Qt::NoModifier;
+    // Dragged from the bottom-right corner (12, 10) to the top-left one (7, 8).
+    QTest::mousePress(&E().area, Qt::LeftButton, modifiers, ViewPixel(12, 10));
+    QTest::mouseMove(&E().area, ViewPixel(9, 9));
+    QCOMPARE(ChipAt(E().map(), 12, 10), 0);  // filled on release
+    QTest::mouseRelease(&E().area, Qt::LeftButton, modifiers, ViewPixel(7, 8));
+    for (int x = 7; x <= 12; ++x) {
+      for (int y = 8; y <= 10; ++y) {
+        int expected = 1 + (x - 7) % 2 + 2 * ((y - 8) % 2);
+        QCOMPARE(ChipAt(E().map(), x, y), expected);
+      }
+    }
+    QCOMPARE(CellsHolding(E().map(), 0).size(), 256 * 256 - 18);
+    QVERIFY(E().session.Undo());
+    QCOMPARE(CellsHolding(E().map(), 0).size(), 256 * 256 - 1);
+    QCOMPARE(ChipAt(E().map(), 9, 9), 50);
+    QVERIFY(!E().document.HasUnsavedChanges());
+    QVERIFY(!E().session.Undo());
+  }
+
+  // The flood fill tool fills the area of one chip connected to the clicked cell (not through
+  // corners, not past the map's size) and undoes as one step.
+  void floodFillIsOneStep() {
+    QTest::keyClick(&E().area, Qt::Key_F);  // before the map shrinks: keys apply the scroll limit
+    QCOMPARE(int(E().state.tool), int(PaintTool::kFill));
+    E().map().width = 40;
+    E().map().height = 30;
+    // A wall of chip 7 around cells (10..14, 10..12), with a gap only at a corner.
+    for (int x = 9; x <= 15; ++x) {
+      SetChip(E().map(), x, 9, 7);
+      SetChip(E().map(), x, 13, 7);
+    }
+    for (int y = 9; y <= 13; ++y) {
+      SetChip(E().map(), 9, y, 7);
+      SetChip(E().map(), 15, y, 7);
+    }
+    SetChip(E().map(), 15, 13, 0);  // touches the inside only at a corner
+    E().document.history().Clear();
+    E().state.brush[0][0] = 5;
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(12, 11));
+    QCOMPARE(CellsHolding(E().map(), 5).size(), 5 * 3);
+    QCOMPARE(ChipAt(E().map(), 10, 10), 5);
+    QCOMPARE(ChipAt(E().map(), 14, 12), 5);
+
+    // Outside the wall: every empty cell of the 40 x 30 map, and none beyond it.
+    E().state.brush[0][0] = 2;
+    QTest::mouseClick(&E().area, Qt::LeftButton, {}, ViewPixel(1, 1));
+    QCOMPARE(CellsHolding(E().map(), 2).size(), 40 * 30 - 15 - 19);  // 19 wall cells
+    QCOMPARE(ChipAt(E().map(), 15, 13), 2);
+    QCOMPARE(ChipAt(E().map(), 40, 0), 0);
+    QCOMPARE(ChipAt(E().map(), 0, 30), 0);
+    QVERIFY(E().session.Undo());
+    QVERIFY(CellsHolding(E().map(), 2).isEmpty());
+    QCOMPARE(CellsHolding(E().map(), 5).size(), 15);
+    QVERIFY(E().session.Undo());
+    QVERIFY(CellsHolding(E().map(), 5).isEmpty());
+    QCOMPARE(CellsHolding(E().map(), 7).size(), 19);
   }
 
   void numberKeysSetTheBrushSizeAndEscapeAsksToQuit() {

@@ -19,8 +19,16 @@ struct FakePrompts : EditorPrompts {
   int unsavedQuestions = 0;
   QStringList notices;
 
-  std::optional<std::filesystem::path> AskMapToLoad() override { return loadPath; }
-  std::optional<std::filesystem::path> AskMapToSave() override { return savePath; }
+  std::vector<std::filesystem::path> foldersOffered;  // where each file dialog would start
+
+  std::optional<std::filesystem::path> AskMapToLoad(const std::filesystem::path& folder) override {
+    foldersOffered.push_back(folder);
+    return loadPath;
+  }
+  std::optional<std::filesystem::path> AskMapToSave(const std::filesystem::path& folder) override {
+    foldersOffered.push_back(folder);
+    return savePath;
+  }
   UnsavedChoice AskSaveChanges() override {
     ++unsavedQuestions;
     return unsavedChoice;

@@ -2,6 +2,7 @@
 // dialog's acceptance of a new name, the question before unsaved work is dropped, and
 // failures that must not lose the edited map.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -87,7 +88,7 @@ class FilesTest : public QObject {
     E().session.LoadMap();
     QVERIFY(E().prompts.notices.isEmpty());
     E().prompts.savePath = target;
-    QVERIFY(E().session.SaveMap());
+    QVERIFY(E().session.SaveMapAs());
     QVERIFY(!E().document.HasUnsavedChanges());
   }
   void CompareStageFiles(const Path& a, const Path& b, bool withPreview) {
@@ -195,24 +196,105 @@ class FilesTest : public QObject {
     }
   }
 
-  // A map that cannot be read, or a save that cannot be written, says so and loses nothing.
-  void failuresKeepTheEditedMap() {
+  // A file that is not a whole map is refused with its name and size; a file that cannot be
+  // read, with its name and the system's reason. The edited map stays as it was.
+  void unloadableMapsAreRefused_data() {
+    QTest::addColumn<qint64>("size");  // -1: a folder in the file's place, -2: no file,
+                                       // -3: a whole map with a folder for its comment file
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cut to 1,000 bytes") << qint64(1000) << "1000 バイト";
+    QTest::newRow("empty") << qint64(0) << "0 バイト";
+    QTest::newRow("one byte long") << qint64(kStageMapFileSize + 1) << "266513 バイト";
+    QTest::newRow("folder") << qint64(-1) << "Is a directory";
+    QTest::newRow("missing") << qint64(-2) << "No such file or directory";
+    QTest::newRow("unreadable comments") << qint64(-3) << "damaged.map.comment\n";
+  }
+  void unloadableMapsAreRefused() {
+    QFETCH(qint64, size);
+    QFETCH(QString, said);
+    Path path = Folder() / "damaged.map";
+    if (size == -1) {
+      std::filesystem::create_directory(path);
+    } else if (size == -3) {
+      WriteFixtureStage(path);
+      std::filesystem::remove(CommentPathFor(path));
+      std::filesystem::create_directory(CommentPathFor(path));
+    } else if (size >= 0) {
+      std::vector<char> bytes(static_cast<std::size_t>(size), 7);
+      WriteBytes(path, bytes.data(), bytes.size());
+    }
+    E().document.history().Begin();
     SetChip(E().document.map(), 3, 3, 8);
-    E().prompts.loadPath = Folder() / "missing.map";
+    E().document.history().Commit();
+    E().prompts.loadPath = path;
     E().prompts.unsavedChoice = UnsavedChoice::kDiscard;
     E().session.LoadMap();
     QCOMPARE(E().prompts.notices.size(), 1);
+    QVERIFY2(E().prompts.notices[0].contains(QString::fromStdString(path.string())),
+             qPrintable(E().prompts.notices[0]));
+    QVERIFY2(E().prompts.notices[0].contains(said), qPrintable(E().prompts.notices[0]));
     QCOMPARE(ChipAt(E().document.map(), 3, 3), 8);
     QCOMPARE(E().document.map().width, 256);
+    QVERIFY(E().document.path().empty());
+  }
 
+  // A save that cannot be written names each file it could not write and the system's reason,
+  // and the changes stay unsaved.
+  void saveFailuresNameTheFileAndReason() {
     E().document.history().Begin();
     SetChip(E().document.map(), 4, 4, 9);
     E().document.history().Commit();
-    E().prompts.savePath = Folder() / "no-such-folder" / "x.map";
-    QVERIFY(!E().session.SaveMap());
-    QCOMPARE(E().prompts.notices.size(), 2);
-    QVERIFY(E().prompts.notices[1].contains("マップ"));
+    Path folder = Folder() / "no-such-folder";
+    E().prompts.savePath = folder / "x.map";
+    QVERIFY(!E().session.SaveMapAs());
+    QCOMPARE(E().prompts.notices.size(), 1);
+    const QString& notice = E().prompts.notices[0];
+    QVERIFY2(notice.contains(QString::fromStdString((folder / "x.map").string())), qPrintable(notice));
+    QVERIFY(notice.contains(QString::fromStdString((folder / "x.map.comment").string())));
+    QVERIFY(notice.contains("No such file or directory"));
     QVERIFY(E().document.HasUnsavedChanges());
+    QVERIFY(E().document.path().empty());
+
+    // A name whose preview would be the map itself is refused, with the name, writing nothing.
+    E().prompts.savePath = Folder() / "foo.bmp";
+    QVERIFY(!E().session.SaveMapAs());
+    QCOMPARE(E().prompts.notices.size(), 2);
+    QVERIFY(E().prompts.notices[1].contains(QString::fromStdString((Folder() / "foo.bmp").string())));
+    QVERIFY(!std::filesystem::exists(Folder() / "foo.bmp"));
+  }
+
+  // Quick save writes the file the map came from without asking; Save As and Open start in
+  // that file's folder; a new map is saved through the dialog, which starts in "data".
+  void quickSaveWritesTheCurrentFile() {
+    WriteFixtureStage(Folder() / "fixture.map");
+    E().prompts.loadPath = Folder() / "fixture.map";
+    E().session.LoadMap();
+    QCOMPARE(E().prompts.foldersOffered, std::vector<Path>({"data"}));
+    E().document.history().Begin();
+    SetChip(E().document.map(), 6, 7, 33);
+    E().document.history().Commit();
+    QVERIFY(E().document.HasUnsavedChanges());
+    QVERIFY(E().session.SaveMap());
+    QCOMPARE(E().prompts.foldersOffered.size(), std::size_t(1));  // no dialog
+    QVERIFY(!E().document.HasUnsavedChanges());
+    auto reread = std::make_unique<StageMap>();
+    QCOMPARE(ReadStageMapFile(Folder() / "fixture.map", *reread), long(kStageMapFileSize));
+    QCOMPARE(ChipAt(*reread, 6, 7), 33);
+    QCOMPARE(reread->startX, 17);
+
+    E().prompts.savePath = std::nullopt;
+    QVERIFY(!E().session.SaveMapAs());
+    E().session.LoadMap();
+    QCOMPARE(E().prompts.foldersOffered, std::vector<Path>({"data", Folder(), Folder()}));
+
+    E().session.NewMap();
+    QVERIFY(E().document.path().empty());
+    QCOMPARE(ChipAt(E().document.map(), 6, 7), 0);
+    E().prompts.savePath = Folder() / "new.map";
+    QVERIFY(E().session.SaveMap());
+    QCOMPARE(E().prompts.foldersOffered.back(), Path("data"));
+    QCOMPARE(E().document.path(), Folder() / "new.map");
+    QVERIFY(std::filesystem::exists(Folder() / "new.map"));
   }
 
   // Counts that would run past the tables are brought into range on loading.
@@ -244,21 +326,24 @@ class FilesTest : public QObject {
       dialog->selectFile("brandnew");
       QMetaObject::invokeMethod(dialog, "accept");
     });
-    std::optional<Path> chosen = prompts.AskMapToSave();
+    std::optional<Path> chosen = prompts.AskMapToSave(dir_->path().toStdString());
     QCOMPARE(int(saveMode), int(QFileDialog::AnyFile));
     QVERIFY(chosen);
     QCOMPARE(QString::fromStdString(chosen->filename().string()), QString("brandnew.map"));
 
     QFileDialog::FileMode loadMode = QFileDialog::AnyFile;
     QStringList filters;
+    QString startFolder;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
       loadMode = dialog->fileMode();
       filters = dialog->nameFilters();
+      startFolder = dialog->directory().absolutePath();
       dialog->reject();
     });
-    QVERIFY(!prompts.AskMapToLoad());
+    QVERIFY(!prompts.AskMapToLoad(dir_->path().toStdString()));
+    QCOMPARE(startFolder, QDir(dir_->path()).absolutePath());
     QCOMPARE(int(loadMode), int(QFileDialog::ExistingFile));
     QCOMPARE(filters, QStringList({"面ﾌｧｲﾙ(*.map)"}));
   }

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 
+#include "mapeditor/edit_area_drawing.h"
 #include "mapeditor/edit_area_widget.h"
 #include "mapeditor/main_frame.h"
 #include "tests/mapeditor/editor_fakes.h"
@@ -37,6 +39,18 @@ QAction* FindItem(QMenuBar* bar, const QString& text) {
 
 std::filesystem::path ContentFolder() { return DUSK_CONTENT_GAME_DIR; }
 
+// The window at the size that gives its edit area the usual 1,024 x 768 pixels: the map view
+// of 48 x 48 cells and the side panel at x 768.
+void ShowAtUsualSize(CMainFrame& window) {
+  window.resize(kEditAreaWidth, kEditAreaHeight + window.menuBar()->sizeHint().height());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.editArea()->size(), QSize(kEditAreaWidth, kEditAreaHeight));
+}
+
+// Where the enemy preview is drawn while a dialog is open: right of the brush in the panel.
+const QRect kPreviewCorner(768 + 200 - 16, 360 - 16, 32, 32);
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -55,24 +69,25 @@ class WindowTest : public QObject {
     prompts_ = FakePrompts();
     dialogs_ = FakeDialogs();
     window_ = std::make_unique<CMainFrame>(EditorSheets(), &prompts_, &dialogs_);
+    ShowAtUsualSize(*window_);
   }
   void cleanup() { window_.reset(); }
 
   void menusCarryTheirCommands() {
-    QCOMPARE(window_->windowTitle(), QString("Duskrift ～彼方の残響～ マップツール"));
-    QCOMPARE(window_->editArea()->size(), QSize(1024, 768));
+    QCOMPARE(window_->windowTitle(), QString("無題 — duskmap"));
     QStringList titles;
     for (QAction* top : window_->menuBar()->actions()) titles << top->text();
-    QCOMPARE(titles, QStringList({"ファイル(&F)", "編集(&E)", "設定(&I)", "配置(&D)"}));
+    QCOMPARE(titles,
+             QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "設定(&I)", "配置(&D)"}));
     auto menus = window_->menuBar()->actions();
     QCOMPARE(ItemTexts(menus[0]->menu()),
-             QStringList({"ステージデータ読み込み(ロード)(&L)", "ステージデータ書き込み(セーブ)(&S)",
-                          "終了(&X)"}));
-    QCOMPARE(ItemTexts(menus[1]->menu()),
+             QStringList({"新規作成(&N)", "ステージデータ読み込み(ロード)(&L)", "上書き保存(&W)",
+                          "ステージデータ書き込み(セーブ)(&S)", "終了(&X)"}));
+    QCOMPARE(ItemTexts(menus[1]->menu()).mid(0, 7),
              QStringList({"元に戻す(&U)", "やり直し(&R)", "&1x1", "&2x2", "&4x4", "&8x8",
                           "1&6x16"}));
-    QCOMPARE(ItemTexts(menus[2]->menu()), QStringList({"自機初期位置(&J)", "設定画面表示(&C)"}));
-    QCOMPARE(ItemTexts(menus[3]->menu()), QStringList({"敵/アイテムの設置(&T)"}));
+    QCOMPARE(ItemTexts(menus[3]->menu()), QStringList({"自機初期位置(&J)", "設定画面表示(&C)"}));
+    QCOMPARE(ItemTexts(menus[4]->menu()), QStringList({"敵/アイテムの設置(&T)"}));
 
     const std::pair<const char*, int> sizes[] = {
         {"1&6x16", 16}, {"&8x8", 8}, {"&4x4", 4}, {"&2x2", 2}, {"&1x1", 1}};
@@ -91,8 +106,6 @@ class WindowTest : public QObject {
   }
 
   void undoShortcutsAndItems() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(!window_->undoAction()->isEnabled());
     State().brush[0][0] = 4;
     QTest::mouseClick(window_->editArea(), Qt::LeftButton, {}, ViewPixel(1, 1));
@@ -105,6 +118,8 @@ class WindowTest : public QObject {
     QCOMPARE(ChipAt(Map(), 1, 1), 4);
     window_->undoAction()->trigger();
     QCOMPARE(ChipAt(Map(), 1, 1), 0);
+    QTest::keyClick(window_->editArea(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ChipAt(Map(), 1, 1), 4);
   }
 
   void closingAsksOnlyWithUnsavedChanges() {
@@ -131,6 +146,98 @@ class WindowTest : public QObject {
     QCOMPARE(prompts_.unsavedQuestions, 3);
   }
 
+  // As a map maker: open a stage with Ctrl+O, zoom with the wheel, fill a rectangle, undo it,
+  // fill again, Ctrl+S. The title names the file and marks unsaved changes; the saved file
+  // holds the fill, and no file dialog was needed for the save.
+  void quickSaveWritesTheOpenFileAndClearsTheMark() {
+    QTemporaryDir dir;
+    std::filesystem::path path = std::filesystem::path(dir.path().toStdString()) / "stage03.map";
+    {
+      EditorDocument blank;
+      QVERIFY(blank.Save(path).saved());
+    }
+    prompts_.loadPath = path;
+    QWidget* area = window_->editArea();
+    QTest::keyClick(area, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(window_->windowTitle(), QString("stage03.map — duskmap"));
+    QPoint at = ViewPixel(10, 10);
+    QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &wheel);
+    QCOMPARE(State().cellPixels, 32);  // full size, cell (10, 10) still under the cursor
+    QCOMPARE(State().scrollX, 5);
+    State().brush[0][0] = 3;
+    QTest::mousePress(area, Qt::LeftButton, Qt::AltModifier, QPoint(5 * 32 + 4, 5 * 32 + 4));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::AltModifier, QPoint(7 * 32 + 4, 6 * 32 + 4));
+    QCOMPARE(ChipAt(Map(), 12, 11), 3);
+    QCOMPARE(window_->windowTitle(), QString("stage03.map* — duskmap"));
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ChipAt(Map(), 12, 11), 0);
+    QCOMPARE(window_->windowTitle(), QString("stage03.map — duskmap"));
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window_->windowTitle(), QString("stage03.map* — duskmap"));
+    QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(window_->windowTitle(), QString("stage03.map — duskmap"));
+    QCOMPARE(prompts_.foldersOffered.size(), std::size_t(1));  // only the open dialog
+    auto saved = std::make_unique<StageMap>();
+    QCOMPARE(ReadStageMapFile(path, *saved), long(kStageMapFileSize));
+    QCOMPARE(ChipAt(*saved, 10, 10), 3);
+    QCOMPARE(ChipAt(*saved, 12, 11), 3);
+    QCOMPARE(ChipAt(*saved, 13, 11), 0);
+
+    // Ctrl+N asks about unsaved changes before it starts an untitled map.
+    SetChip(Map(), 1, 1, 1);
+    window_->session().document().history().Begin();
+    SetChip(Map(), 1, 1, 2);
+    window_->session().document().history().Commit();
+    prompts_.unsavedChoice = UnsavedChoice::kDiscard;
+    QTest::keyClick(area, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(prompts_.unsavedQuestions, 1);
+    QCOMPARE(window_->windowTitle(), QString("無題 — duskmap"));
+    QCOMPARE(ChipAt(Map(), 10, 10), 0);
+  }
+
+  // On a 1366 x 768 laptop screen (less a panel bar and the window's caption) the window fits:
+  // the edit area is the window's client and holds the whole side panel; the map view takes
+  // the rest. The window can be resized.
+  void windowFitsALaptopScreen() {
+    QVERIFY(window_->minimumSize() != window_->maximumSize());
+    QSize laptopClient(1366, 768 - 32 - 32);  // a panel bar and a caption
+    QVERIFY(window_->minimumSizeHint().width() <= laptopClient.width());
+    QVERIFY(window_->minimumSizeHint().height() <= laptopClient.height());
+    window_->resize(laptopClient);
+    QTRY_COMPARE(window_->size(), laptopClient);
+    QRect area = window_->editArea()->geometry();
+    QVERIFY(window_->rect().contains(area));
+    QCOMPARE(area.width(), 1366);
+    QCOMPARE(State().viewWidth, 1366 - 256);
+    QCOMPARE(State().viewHeight, area.height());
+    // The last panel text is drawn inside the area.
+    int textsBottom = PanelTextsBottom(QFontMetrics(EditAreaFont()));
+    QVERIFY(textsBottom <= area.height());
+    QImage picture = window_->editArea()->grab().toImage();
+    int lit = 0;
+    int lastLineTop = textsBottom - 2 * QFontMetrics(EditAreaFont()).lineSpacing();
+    for (int y = lastLineTop; y < textsBottom; ++y)
+      for (int x = 1366 - 256; x < 1366; ++x) lit += picture.pixelColor(x, y) != QColor(Qt::black);
+    QVERIFY(lit > 20);
+    // A wider view shows more cells: the arrows stop where the last column is in view.
+    for (int i = 0; i < 300; ++i) QTest::keyClick(window_->editArea(), Qt::Key_Right);
+    QCOMPARE(State().scrollX, 256 - (1366 - 256) / 16);
+  }
+
+  // The brush's outline follows the cursor over the map, the size of the brush.
+  void brushOutlineFollowsTheCursor() {
+    State().brushSize = 4;
+    QTest::mouseMove(window_->editArea(), ViewPixel(10, 10));
+    QImage picture = window_->editArea()->grab().toImage();
+    QColor outline(255, 224, 0);
+    QCOMPARE(picture.pixelColor(160, 170), outline);       // left edge of cell (10, 10)
+    QCOMPARE(picture.pixelColor(14 * 16 - 1, 170), outline);  // right edge of cell (13, 10)
+    QVERIFY(picture.pixelColor(14 * 16 + 1, 170) != outline);
+    QVERIFY(picture.pixelColor(170, 170) != outline);      // inside
+  }
+
   // Sheets come loose from the data folder (or the archive) with the colour key made clear;
   // missing ones are named and replaced by stand-ins.
   void sheetsKeyTheBackdropAndStandInForMissingOnes() {
@@ -153,6 +260,7 @@ class WindowTest : public QObject {
     QVERIFY(!sheets.playerMarker.isNull());
 
     window_ = std::make_unique<CMainFrame>(std::move(sheets), &prompts_, &dialogs_);
+    ShowAtUsualSize(*window_);
     SetChip(Map(), 2, 0, 1);
     QImage picture = window_->editArea()->grab().toImage();
     QCOMPARE(picture.pixelColor(40, 8), QColor(200, 10, 10));  // chip 1 on cell (2, 0)
@@ -166,6 +274,7 @@ class WindowTest : public QObject {
     ArchiveReaderOptions options;
     options.dataFolder = (empty.path() + "/data").toStdString();
     window_ = std::make_unique<CMainFrame>(LoadEditorSheets(options), &prompts_, &dialogs_);
+    ShowAtUsualSize(*window_);
     Map().placementCount = 2;
     Map().placements[0] = {};
     Map().placements[0].x = 5;
@@ -187,10 +296,10 @@ class WindowTest : public QObject {
     int hidden = brightest(paint, QRect(112, 80, 16, 16));
     QVERIFY(shown > 150);
     QVERIFY(hidden > 40 && hidden < shown * 3 / 4);
-    QCOMPARE(brightest(paint, QRect(944, 704, 32, 32)), 0);
+    QCOMPARE(brightest(paint, kPreviewCorner), 0);
     State().editMode = kModeEnemyDialog;
     QImage dialog = window_->editArea()->grab().toImage();
-    QVERIFY(brightest(dialog, QRect(944, 704, 32, 32)) > 150);
+    QVERIFY(brightest(dialog, kPreviewCorner) > 150);
   }
 
   // Draws a shipped stage with the game's picture sheets and keeps the picture for a look.
@@ -200,6 +309,7 @@ class WindowTest : public QObject {
     ArchiveReaderOptions options;
     options.dataFolder = (ContentFolder() / "data").string();
     window_ = std::make_unique<CMainFrame>(LoadEditorSheets(options), &prompts_, &dialogs_);
+    ShowAtUsualSize(*window_);
     prompts_.loadPath = stage;
     window_->session().LoadMap();
     const StageMap& map = Map();
