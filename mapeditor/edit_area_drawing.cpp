@@ -77,7 +77,10 @@ QRect CellsRect(const EditorState& state, std::int64_t x0, std::int64_t y0, std:
   std::int64_t top = (y0 - state.scrollY) * state.cellPixels;
   std::int64_t right = (x1 + 1 - state.scrollX) * state.cellPixels;
   std::int64_t bottom = (y1 + 1 - state.scrollY) * state.cellPixels;
-  auto bound = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -4, 1 << 20)); };
+  // Far-off edges are drawn just outside the view, never at an overflowing coordinate.
+  auto bound = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, -4, 1 << 20));
+  };
   return QRect(QPoint(bound(left), bound(top)), QPoint(bound(right) - 1, bound(bottom) - 1));
 }
 
@@ -235,7 +238,8 @@ void DrawPanelTexts(QPainter& painter, const EditorState& state, const StageMap&
   lines << QString::asprintf("マップサイズ:X:1-%d Y:1-%d", map.width, map.height);
   lines << QString::asprintf("選択中のパーツ番号 %3d", state.brush[0][0]);
   lines << QString::asprintf("編集単位 %dx%dマス単位", state.brushSize, state.brushSize);
-  lines << QStringLiteral("表示 %1  道具 %2").arg(ZoomText(state.cellPixels), ToolText(state.tool));
+  lines << QStringLiteral("表示 %1  道具 %2")
+               .arg(ZoomText(state.cellPixels), ToolText(state.tool));
   int lineHeight = painter.fontMetrics().lineSpacing();
   int y = kTextsTop;
   for (const QString& line : lines) {

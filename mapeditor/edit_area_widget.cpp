@@ -59,7 +59,8 @@ namespace {
 // While a button is held the cursor is followed outside the area too; it counts as being at
 // the nearest edge, so a stroke never reaches cells the view does not show.
 QPoint AreaPoint(const QWidget* area, QPoint at) {
-  return QPoint(std::clamp(at.x(), 0, area->width() - 1), std::clamp(at.y(), 0, area->height() - 1));
+  return QPoint(std::clamp(at.x(), 0, area->width() - 1),
+                std::clamp(at.y(), 0, area->height() - 1));
 }
 
 }  // namespace

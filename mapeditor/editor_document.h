@@ -57,8 +57,8 @@ class EditorDocument {
   void Reset();
   // Reads the map and its comment file. Only a map file of exactly the map's size is taken,
   // and only with a comment file that is readable or missing; otherwise the document stays
-  // as it was (a later save would overwrite comments it never read). Counts and sizes of the file are brought into range
-  // so that no list or loop runs past the tables.
+  // as it was (a later save would overwrite comments it never read). Counts and sizes of the
+  // file are brought into range so that no list or loop runs past the tables.
   MapLoadResult Load(const std::filesystem::path& mapPath);
   // Writes the map, then (if the map was written) its preview picture, then its comment file,
   // each replaced whole; nothing for a name whose side files would clash with it. Once all

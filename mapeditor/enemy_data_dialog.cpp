@@ -115,24 +115,26 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
 }
 
 void EnemyDataDialog::BuildLayout() {
-  auto* basicRow = new QWidget;
-  auto* basic = new QHBoxLayout(basicRow);
-  basic->setContentsMargins(0, 0, 0, 0);
-  basic->addWidget(new QLabel(QStringLiteral("敵名称")));
-  basic->addWidget(name_, 3);
-  basic->addWidget(hidden_);
-  basic->addWidget(new QLabel(QStringLiteral("倒した後")));
-  basic->addWidget(defeat_);
-  basic->addWidget(called_);
-  // Every code text shows whole, in the box and in its list.
-  defeat_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  nameWarning_->setStyleSheet(QStringLiteral("color: #c00000;"));
-  nameWarning_->setWordWrap(true);
+  // The name on a row of its own, so it keeps room for a long text at any dialog width.
   auto* basicColumn = new QWidget;
   auto* basicRows = new QVBoxLayout(basicColumn);
   basicRows->setContentsMargins(0, 0, 0, 0);
-  basicRows->addWidget(basicRow);
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(new QLabel(QStringLiteral("敵名称")));
+  nameRow->addWidget(name_, 1);
+  basicRows->addLayout(nameRow);
+  nameWarning_->setStyleSheet(QStringLiteral("color: #c00000;"));
+  nameWarning_->setWordWrap(true);
   basicRows->addWidget(nameWarning_);
+  auto* settingsRow = new QHBoxLayout;
+  settingsRow->addWidget(hidden_);
+  settingsRow->addStretch(1);
+  settingsRow->addWidget(new QLabel(QStringLiteral("倒した後")));
+  settingsRow->addWidget(defeat_);
+  settingsRow->addWidget(called_);
+  basicRows->addLayout(settingsRow);
+  // Every code text shows whole, in the box and in its list.
+  defeat_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
