@@ -1,8 +1,11 @@
 # Helpers every area uses to declare its programs, tests, benchmarks and fuzz targets.
 
-# A program of the game's working folder (duskrift, duskmap, dusksetup, duskpack, dusksim...).
+# A program of the game's working folder (duskrift, duskmap, dusksetup, duskpack, dusksim...),
+# installed into the prefix's bin/. Its main() enters the working folder (dusk_working_folder).
 function(dusk_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DUSK_GAME_DIR})
+  target_link_libraries(${name} PRIVATE dusk_working_folder)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # A GoogleTest executable. Tests run with the content working folder available through the

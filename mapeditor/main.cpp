@@ -4,10 +4,13 @@
 
 #include "mapeditor/editor_sheets.h"
 #include "mapeditor/main_frame.h"
+#include "platform/message_box.h"
+#include "platform/working_folder.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("duskmap");
+  if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;
   dusk::CMainFrame window(dusk::LoadEditorSheets());
   window.show();
   return app.exec();

@@ -22,7 +22,7 @@ constexpr QSize kFrameAllowance(16, 48);
 
 CMainFrame::CMainFrame(EditorSheets sheets, EditorPrompts* prompts, EditorDialogs* dialogs)
     : sheets_(std::move(sheets)) {
-  setWindowIcon(AppIcon());
+  setWindowIcon(AppIcon(IconBadge::kEditor));
   // The dialogs redraw the map at once while they are modal, so the view and the preview
   // corner follow what they change.
   MapWindowLink link{document_, state_, [this] {

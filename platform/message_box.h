@@ -14,4 +14,7 @@ enum class MessageIcon { kError, kWarning, kInformation };
 // platform for it). Call it from the main thread only.
 bool ShowMessageBox(MessageIcon icon, const std::string& caption, const std::string& text);
 
+// An error box captioned "Duskrift", for failures before a program's own window exists.
+void ReportInMessageBox(const std::string& text);
+
 }  // namespace dusk

@@ -23,7 +23,7 @@ namespace dusk {
 
 SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Duskrift 設定");
-  setWindowIcon(AppIcon());
+  setWindowIcon(AppIcon(IconBadge::kSetup));
 
   tabs_ = new QTabWidget(this);
   // Every tab text shows whole: the dialog grows to fit the tab bar rather than cutting it.

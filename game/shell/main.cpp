@@ -8,7 +8,9 @@
 #include "game/shell/startup.h"
 #include "game/shell/timedemo.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/message_box.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/working_folder.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;
   if (!line.timedemoPath.empty() && line.headless) {
     dusk::HeadlessPlatform platform;
     return dusk::RunTimedemo(platform.services(), line.timedemoPath, dusk::kRecordsFileName,

@@ -37,4 +37,8 @@ bool ShowMessageBox(MessageIcon icon, const std::string& caption, const std::str
   return true;
 }
 
+void ReportInMessageBox(const std::string& text) {
+  ShowMessageBox(MessageIcon::kError, "Duskrift", text);
+}
+
 }  // namespace dusk

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/working_folder.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
 
 int main(int argc, char** argv) {
+  if (!dusk::EnterWorkingFolder()) return 1;
   dusk::SimOptions options;
   std::string error;
   if (!dusk::ParseSimOptions(argc, argv, options, error)) {
