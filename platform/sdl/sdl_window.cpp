@@ -17,7 +17,10 @@ PixelSize SdlWindow::DesktopSize() {
 
 bool SdlWindow::Open(const std::string& title, PixelSize client, bool fullScreen) {
   Close();
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+  // On a scaled desktop the drawing surface has the screen's own pixels, so the picture stays
+  // sharp; the mouse is mapped through the renderer's logical size (SdlInput), which accounts
+  // for the scale.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   // Full screen keeps the desktop's own mode; the renderer letterboxes the chosen size.
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
