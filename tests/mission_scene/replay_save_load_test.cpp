@@ -118,7 +118,9 @@ TEST(ReplaySaveLoad, HostileReplayFilesAreRefusedByTheLoader) {
     std::fclose(file);
     game.records.difficulty = 1;
     EXPECT_EQ(LoadReplayFromDialog(game), c.plays ? kDialogChose : 0);
-    if (!c.plays) EXPECT_EQ(game.records.difficulty, 1);
+    if (!c.plays) {
+      EXPECT_EQ(game.records.difficulty, 1);
+    }
   }
 }
 
