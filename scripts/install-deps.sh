@@ -22,6 +22,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# The package names are Debian 12's (bookworm: clang 14's runtime, Qt 6.4); elsewhere they
+# may not exist, so say what is missing instead of failing half-way through apt.
+os_id=""; os_version=""
+if [ -r /etc/os-release ]; then
+  os_id=$(. /etc/os-release && echo "${ID:-}")
+  os_version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+fi
+if [ "$os_id" != "debian" ] || [ "$os_version" != "12" ]; then
+  echo "install-deps.sh knows Debian 12 (bookworm) only; this system is '${os_id:-unknown} ${os_version}'." >&2
+  echo "Install these packages (or your system's equivalents) yourself, then run make again:" >&2
+  echo "  ${missing[*]}" >&2
+  exit 1
+fi
+
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
