@@ -15,7 +15,7 @@ build: deps
 
 run: build
 	@if [ -x $(GAME_DIR)/duskrift ]; then cd $(GAME_DIR) && ./duskrift; \
-	else echo "Built into build/game; the game program duskrift is not part of the build yet."; fi
+	else echo "build/game/duskrift is missing: the build did not finish." >&2; exit 1; fi
 
 # Normal tree, then the unit tests again under AddressSanitizer + UBSan, then short fuzz runs.
 test: build
