@@ -1,10 +1,7 @@
 #include "game/frontend/attract_demo.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "game/mission/mission_scene.h"
-#include "game/replay/replay_file.h"
+#include "game/replay/replay_dialogs.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/input_snapshot.h"
 #include "shared/archive/archive_reader.h"
@@ -17,21 +14,7 @@ namespace {
 bool LoadDemo(GameState& game, const std::string& name) {
   ArchiveReader reader;
   const std::string path = reader.ExtractFile(name);
-  if (!reader.found()) return false;
-  ReplayHeader header;
-  if (!ReadReplayFile(path, header, game.replay, nullptr) || header.mission == kUserMission)
-    return false;
-  // A file shorter than its header says ends where its records end.
-  std::error_code ec;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-  const std::uintmax_t records =
-      ec || bytes < sizeof(ReplayHeader) ? 0 : (bytes - sizeof(ReplayHeader)) / sizeof(ReplayFrame);
-  game.replayFramesLoaded =
-      static_cast<int>(std::min<std::uintmax_t>(std::max(header.frameCount, 0), records));
-  game.records.difficulty = header.difficulty;
-  game.currentMission = header.mission;
-  game.carriedScore = header.startScore;
-  return true;
+  return reader.found() && LoadReplayFile(game, path, nullptr);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ std::string RunGameFileDialog(GameState& game, const FileDialogRequest& request)
 
 bool LoadReplayFile(GameState& game, const std::string& path, std::string* error) {
   ReplayHeader header;
-  if (!ReadReplayFile(path, header, game.replay, error)) return false;
+  int32_t recordsRead = 0;
+  if (!ReadReplayFile(path, header, game.replay, error, &recordsRead)) return false;
   // The user stage a replay was recorded on is not named in the file: only campaign
   // missions can be watched from a file.
   if (header.mission == kUserMission) {
@@ -61,7 +62,8 @@ bool LoadReplayFile(GameState& game, const std::string& path, std::string* error
   game.records.difficulty = header.difficulty;
   game.currentMission = header.mission;
   game.carriedScore = header.startScore;
-  game.replayFramesLoaded = std::clamp(header.frameCount, 0, kReplayFrames);
+  // A file shorter than its header says runs out where its records end.
+  game.replayFramesLoaded = recordsRead;
   return true;
 }
 

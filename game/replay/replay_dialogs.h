@@ -19,7 +19,9 @@ std::string RunGameFileDialog(GameState& game, const FileDialogRequest& request)
 // to restore afterwards. 99 when loaded; 0 when cancelled or refused (with a message).
 int LoadReplayFromDialog(GameState& game);
 
-// Reads a replay file as the loader does after the dialog (also the attract demo's reader).
+// Reads a replay file into the replay buffer and the campaign fields, keeping the player's
+// difficulty to restore afterwards: the reader behind the title's R, the attract demo and the
+// timedemo. Refuses replays of user maps (the file does not name the map).
 bool LoadReplayFile(GameState& game, const std::string& path, std::string* error);
 
 // Result screen, S: saves the mission just played under a name chosen in replay/. A replay

@@ -19,7 +19,7 @@ bool ValidMission(int32_t mission) { return (mission >= 1 && mission <= 26) || m
 }  // namespace
 
 bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer& buffer,
-                    std::string* error) {
+                    std::string* error, int32_t* recordsRead) {
   auto fail = [error](const std::string& message) {
     if (error != nullptr) *error = message;
     return false;
@@ -36,7 +36,9 @@ bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer&
   int32_t count = read.frameCount;
   if (count < 0) count = 0;
   if (count > kReplayFrames) count = kReplayFrames;
-  std::fread(buffer.frames, sizeof(ReplayFrame), static_cast<size_t>(count), file.get());
+  const size_t frames =
+      std::fread(buffer.frames, sizeof(ReplayFrame), static_cast<size_t>(count), file.get());
+  if (recordsRead != nullptr) *recordsRead = static_cast<int32_t>(frames);
   header = read;
   return true;
 }

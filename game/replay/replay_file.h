@@ -49,8 +49,9 @@ static_assert(sizeof(ReplayHeader) == 16);
 // `buffer` (a short file leaves the rest as it was). Refuses, with a message in `error`, a file
 // that cannot be opened, is shorter than its header, or names a difficulty outside 0..4 or a
 // mission outside 1..26 (and 999, a user map).
+// `recordsRead` (when given) receives the records the file really held, at most the buffer.
 bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer& buffer,
-                    std::string* error);
+                    std::string* error, int32_t* recordsRead = nullptr);
 
 // Writes the header and records 0 .. frameCount - 1 (at most the buffer) through a
 // ReplacementFile, so a failed write never leaves half a file nor touches an old one. On

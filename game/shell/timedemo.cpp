@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "game/mission/mission_scene.h"
+#include "game/replay/replay_dialogs.h"
 #include "game/shell/startup.h"
 
 namespace dusk {
@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kTimedemoWidth = 1024;
 constexpr int kTimedemoHeight = 768;
-
-// Records a file of `fileBytes` holds behind its header.
-int RecordsInFile(std::uintmax_t fileBytes) {
-  if (fileBytes <= sizeof(ReplayHeader)) return 0;
-  const std::uintmax_t records = (fileBytes - sizeof(ReplayHeader)) / sizeof(ReplayFrame);
-  return records > static_cast<std::uintmax_t>(kReplayFrames) ? kReplayFrames
-                                                               : static_cast<int>(records);
-}
 
 // Every timedemo draws at the design size in a window, so runs compare across machines.
 void UseDesignSize(GameState& game) {
@@ -32,25 +24,12 @@ void UseDesignSize(GameState& game) {
 }  // namespace
 
 bool LoadTimedemoReplay(GameState& game, const std::string& path) {
-  ReplayHeader header;
+  // In memory only: the records are never written back.
   std::string error;
-  if (!ReadReplayFile(path, header, game.replay, &error)) {
+  if (!LoadReplayFile(game, path, &error)) {
     std::fprintf(stderr, "duskrift: %s\n", error.c_str());
     return false;
   }
-  if (header.mission == kUserMission) {
-    std::fprintf(stderr, "duskrift: %s is a replay of a user map; a timedemo plays missions\n",
-                 path.c_str());
-    return false;
-  }
-  // In memory only: the records are never written back.
-  game.records.difficulty = header.difficulty;
-  game.carriedScore = header.startScore;
-  game.currentMission = header.mission;
-  // A file shorter than its header says has run out where its records end.
-  std::error_code ec;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-  game.replayFramesLoaded = std::min(header.frameCount, ec ? 0 : RecordsInFile(bytes));
   game.replayMode = kReplayPlayback;
   game.replayFromFile = 1;
   return true;
