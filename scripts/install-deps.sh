@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libgl1-mesa-dev xvfb xauth
   libogg-dev libvorbis-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-wayland                               # duskmap, dusksetup and the boxes native on Wayland
   fonts-ipafont-gothic fonts-dejavu-core
   libfluidsynth-dev timgm6mb-soundfont
 )
