@@ -14,11 +14,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include "mapeditor/comment_check.h"
 #include "mapeditor/editor_document.h"
 #include "mapeditor/editor_state.h"
 #include "mapeditor/list_texts.h"
+#include "mapeditor/part_detail_pane.h"
 #include "mapeditor/placement_editing.h"
 #include "mapeditor/report_list.h"
 #include "shared/stagemap/defeat_codes.h"
@@ -63,6 +66,9 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
       called_(new QPushButton),
       chosen_(new QTableWidget),
       available_(new QTableWidget),
+      add_(new QPushButton(QStringLiteral("▲ 加える(&A)"))),
+      remove_(new QPushButton(QStringLiteral("▼ 外す(&R)"))),
+      details_(new PartDetailPane),
       ok_(new QPushButton(QStringLiteral("OK"))),
       move_(new QPushButton(QStringLiteral("座標移動"))),
       delete_(new QPushButton(QStringLiteral("削除"))),
@@ -94,11 +100,16 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
     calledEnemy_ = draft.calledEnemy;
   }
   name_->setText(initialName_);
-  SetUpReportList(chosen_, PartListColumns(PartListRole::kChosen));
-  SetUpReportList(available_, PartListColumns(PartListRole::kAvailable));
+  // The lists show each part's number, kind and name; the detail pane the selected part's
+  // other columns. All of them side by side would not fit a laptop screen.
+  SetUpReportList(chosen_, std::span(PartListColumns(PartListRole::kChosen))
+                               .first<kPartListShownColumns>());
+  SetUpReportList(available_, std::span(PartListColumns(PartListRole::kAvailable))
+                                  .first<kPartListShownColumns>());
   called_->setText(CalledEnemyButtonText(calledEnemy_));
   link_.state.previewMask = partMask_;
   FillPartLists(true);
+  SelectionChanged(available_, chosen_);
   FitToContents();
   CheckName();
   setWindowTitle(isNew_ ? QString::asprintf("敵データ作成:敵番号:%3d", index_)
@@ -107,6 +118,19 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
   connect(name_, &QLineEdit::textChanged, this, &EnemyDataDialog::CheckName);
   connect(available_, &QTableWidget::cellDoubleClicked, this, [this] { AddSelectedPart(); });
   connect(chosen_, &QTableWidget::cellDoubleClicked, this, [this] { RemoveSelectedPart(); });
+  connect(available_, &QTableWidget::itemSelectionChanged, this,
+          [this] { SelectionChanged(available_, chosen_); });
+  connect(chosen_, &QTableWidget::itemSelectionChanged, this,
+          [this] { SelectionChanged(chosen_, available_); });
+  // The buttons hand the focus back to their list, so the arrow keys go on choosing parts.
+  connect(add_, &QPushButton::clicked, this, [this] {
+    AddSelectedPart();
+    available_->setFocus();
+  });
+  connect(remove_, &QPushButton::clicked, this, [this] {
+    RemoveSelectedPart();
+    chosen_->setFocus();
+  });
   connect(called_, &QPushButton::clicked, this, [this] { ChooseCalledEnemy(); });
   connect(ok_, &QPushButton::clicked, this, &EnemyDataDialog::accept);
   connect(move_, &QPushButton::clicked, this, [this] { CloseWith(EnemyDataResult::kMove); });
@@ -144,19 +168,41 @@ void EnemyDataDialog::BuildLayout() {
   }
   ok_->setDefault(true);
 
+  // The two part lists one above the other with the buttons that move a part between them;
+  // the selected part's details beside them.
+  auto* partButtons = new QHBoxLayout;
+  partButtons->addWidget(add_);
+  partButtons->addWidget(remove_);
+  partButtons->addStretch();
+  add_->setAutoDefault(false);
+  remove_->setAutoDefault(false);
+  auto* lists = new QVBoxLayout;
+  lists->addWidget(Framed("パーツ設定", chosen_), 1);
+  lists->addLayout(partButtons);
+  lists->addWidget(Framed("パーツ一覧", available_), 2);
+  auto* parts = new QHBoxLayout;
+  parts->addLayout(lists, 1);
+  parts->addWidget(Framed("選んだパーツの詳細", details_));
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Framed("基本設定", basicColumn));
-  layout->addWidget(Framed("パーツ設定", chosen_), 1);
-  layout->addWidget(Framed("パーツ一覧", available_), 2);
+  layout->addLayout(parts, 1);
   layout->addLayout(buttons);
+
+  QWidget* tabChain[] = {name_, hidden_, defeat_, called_, chosen_, add_,
+                         remove_, available_, ok_, move_, delete_, cancel_};
+  for (std::size_t i = 1; i < std::size(tabChain); ++i) {
+    setTabOrder(tabChain[i - 1], tabChain[i]);
+  }
 }
 
-// Columns as wide as their widest text (both lists alike, so they line up), and the dialog
-// wide enough to show them all where the screen has room.
+// Columns as wide as their widest text over the whole table (both lists alike, so they line
+// up and keep their widths as parts move), each list at least as wide as its columns so it
+// never scrolls sideways, and the dialog tall enough for a dozen rows where the screen has
+// room.
 void EnemyDataDialog::FitToContents() {
   int tableWidth = 0;
-  for (int c = 0; c < kPartListColumns; ++c) {
-    if (chosen_->isColumnHidden(c)) continue;
+  for (int c = 0; c < kPartListShownColumns; ++c) {
     int width = chosen_->columnWidth(c);
     for (QTableWidget* list : {chosen_, available_}) {
       list->resizeColumnToContents(c);
@@ -165,10 +211,14 @@ void EnemyDataDialog::FitToContents() {
     for (QTableWidget* list : {chosen_, available_}) list->setColumnWidth(c, width);
     tableWidth += width;
   }
+  for (QTableWidget* list : {chosen_, available_}) {
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->setMinimumWidth(tableWidth + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
+  }
   int rowHeight = available_->verticalHeader()->defaultSectionSize();
-  int frames = 2 * available_->frameWidth() + available_->verticalScrollBar()->sizeHint().width();
-  QSize wanted(tableWidth + frames + 60,
-               sizeHint().height() + rowHeight * kPartListRowsShown);
+  QSize wanted = sizeHint().expandedTo(
+      QSize(0, minimumSizeHint().height() + rowHeight * kPartListRowsShown));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   }
@@ -200,17 +250,35 @@ void EnemyDataDialog::AddSelectedPart() {
   int number = SelectedRowNumber(available_);
   if (number < 0 || number >= kEnemyPartCount) return;
   SetPart(partMask_, number);
-  available_->removeRow(available_->selectedItems().first()->row());
+  int row = available_->selectedItems().first()->row();
+  available_->removeRow(row);
   link_.state.previewMask = partMask_;
   FillPartLists(false);
+  SelectRowNear(available_, row);
 }
 
 void EnemyDataDialog::RemoveSelectedPart() {
   int number = SelectedRowNumber(chosen_);
   if (number < 0 || number >= kEnemyPartCount) return;
+  int row = chosen_->selectedItems().first()->row();
   ClearPart(partMask_, number);
   link_.state.previewMask = partMask_;
   FillPartLists(true);
+  SelectRowNear(chosen_, row);
+}
+
+// One part is the selected one: choosing a row in one list clears the other's selection, the
+// detail pane shows that part, and only the button for its list is enabled.
+void EnemyDataDialog::SelectionChanged(QTableWidget* list, QTableWidget* other) {
+  int number = SelectedRowNumber(list);
+  if (number >= 0) {
+    other->clearSelection();
+    details_->ShowPart(number);
+  } else if (SelectedRowNumber(other) < 0) {
+    details_->ShowPart(-1);
+  }
+  add_->setEnabled(SelectedRowNumber(available_) >= 0);
+  remove_->setEnabled(SelectedRowNumber(chosen_) >= 0);
 }
 
 void EnemyDataDialog::ChooseCalledEnemy() {

@@ -20,6 +20,8 @@ class QTableWidget;
 
 namespace dusk {
 
+class PartDetailPane;
+
 class EnemyDataDialog : public QDialog {
   Q_OBJECT
  public:
@@ -43,12 +45,17 @@ class EnemyDataDialog : public QDialog {
   QPushButton* calledEnemyButton() const { return called_; }
   QTableWidget* chosenParts() const { return chosen_; }        // "パーツ設定"
   QTableWidget* availableParts() const { return available_; }  // "パーツ一覧"
+  QPushButton* addPartButton() const { return add_; }
+  QPushButton* removePartButton() const { return remove_; }
+  PartDetailPane* partDetails() const { return details_; }
   QPushButton* okButton() const { return ok_; }
   QPushButton* moveButton() const { return move_; }
   QPushButton* deleteButton() const { return delete_; }
   QPushButton* cancelButton() const { return cancel_; }
 
-  // The list actions (double-clicks and the called-enemy button).
+  // The list actions (double-clicks or the add and remove buttons, and the called-enemy
+  // button). Adding or removing selects the row that took the moved row's place, so several
+  // parts can be moved one after another from the keyboard.
   void AddSelectedPart();
   void RemoveSelectedPart();
   void ChooseCalledEnemy();
@@ -61,6 +68,7 @@ class EnemyDataDialog : public QDialog {
 
  private:
   void FillPartLists(bool full);
+  void SelectionChanged(QTableWidget* list, QTableWidget* other);
   void FitToContents();
   void BuildLayout();
   void CheckName();
@@ -85,6 +93,9 @@ class EnemyDataDialog : public QDialog {
   QPushButton* called_;
   QTableWidget* chosen_;
   QTableWidget* available_;
+  QPushButton* add_;
+  QPushButton* remove_;
+  PartDetailPane* details_;
   QPushButton* ok_;
   QPushButton* move_;
   QPushButton* delete_;

@@ -17,6 +17,9 @@ struct ListColumn {
 };
 
 inline constexpr int kPartListColumns = 34;
+// The part lists show the first columns (number, kind, name); the part detail pane shows the
+// selected row's other columns.
+inline constexpr int kPartListShownColumns = 3;
 inline constexpr int kPlacementListColumns = 7;
 
 enum class PartListRole { kChosen, kAvailable };  // list 1001 ("パーツ設定"), 1002 ("パーツ一覧")

@@ -13,6 +13,8 @@ void SetUpReportList(QTableWidget* list, std::span<const ListColumn> columns) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab moves on to the next control, as in any dialog, not from cell to cell.
+  list->setTabKeyNavigation(false);
   list->verticalHeader()->hide();
   // Rows as tall as the font needs, so no text is cut at any screen resolution.
   list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
@@ -48,6 +50,13 @@ int FitColumnsToTexts(QTableWidget* list) {
     total += list->columnWidth(c);
   }
   return total;
+}
+
+void SelectRowNear(QTableWidget* list, int row) {
+  if (list->rowCount() == 0) return;
+  int target = std::clamp(row, 0, list->rowCount() - 1);
+  list->selectRow(target);
+  list->scrollToItem(list->item(target, 0));
 }
 
 int RowNumber(const QTableWidget* list, int row) {

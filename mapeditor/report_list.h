@@ -19,6 +19,8 @@ void AppendReportRow(QTableWidget* list, std::span<const QString> texts);
 int FitColumnsToTexts(QTableWidget* list);
 // The number shown in column 0 of the selected row, or -1 without a selection.
 int SelectedRowNumber(const QTableWidget* list);
+// Selects row `row`, or the last row when there are fewer, and scrolls it into view.
+void SelectRowNear(QTableWidget* list, int row);
 // The number shown in column 0 of row `row`.
 int RowNumber(const QTableWidget* list, int row);
 

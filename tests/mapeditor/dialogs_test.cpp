@@ -1,12 +1,14 @@
 // The enemy data dialog, the enemy number list and the settings dialog: what their lists and
 // fields show, what each button and double-click does to the map, and the map window's view
 // and preview while they are open.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "mapeditor/editor_sheets.h"
 #include "mapeditor/enemy_data_dialog.h"
 #include "mapeditor/enemy_list_dialog.h"
+#include "mapeditor/part_detail_pane.h"
 #include "mapeditor/placement_editing.h"
 #include "mapeditor/qt_editor_dialogs.h"
 #include "mapeditor/settings_dialog.h"
@@ -61,6 +64,42 @@ void DoubleClickRow(QTableWidget* list, int row) {
   QVERIFY(list->viewport()->rect().contains(cell.center()));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The texts of `dialog`'s shown labels and buttons that are narrower than their text, and of
+// the part list columns narrower than their widest cell or header.
+QStringList CutTexts(const EnemyDataDialog& dialog) {
+  QStringList cut;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width()) {
+      cut << label->text();
+    }
+  }
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->width() < button->sizeHint().width()) cut << button->text();
+  }
+  for (const QTableWidget* list : {dialog.chosenParts(), dialog.availableParts()}) {
+    for (int c = 0; c < list->columnCount(); ++c) {
+      // (public only through the base class)
+      const QAbstractItemView* view = list;
+      int needed = std::max(view->sizeHintForColumn(c), list->horizontalHeader()->sectionSizeHint(c));
+      if (list->columnWidth(c) < needed) cut << list->horizontalHeaderItem(c)->text();
+    }
+  }
+  return cut;
+}
+
+// The detail pane's label and value of every column it shows, as "label=value".
+QStringList DetailTexts(const PartDetailPane* pane, std::initializer_list<int> columns) {
+  QStringList texts;
+  for (int c : columns) {
+    if (!pane->nameOf(c) || !pane->valueOf(c)) {
+      texts << QString("column %1 not shown").arg(c);
+      continue;
+    }
+    texts << pane->nameOf(c)->text() + "=" + pane->valueOf(c)->text();
+  }
+  return texts;
 }
 
 void SelectPart(QTableWidget* list, int number) {
@@ -141,38 +180,106 @@ class DialogsTest : public QObject {
     for (auto [code, text] : entries) QCOMPARE(list->itemText(code), QString(text));
   }
 
-  void partListColumns() {
+  // The lists show number, kind and name; the detail pane every other shown column of the
+  // selected part under the list's own header texts.
+  void partListsAndDetails() {
     auto dialog = DataDialog(4, false);
-    QStringList chosen = Headers(dialog->chosenParts());
-    QStringList available = Headers(dialog->availableParts());
-    QCOMPARE(chosen.size(), 34);
-    QCOMPARE(chosen.mid(0, 10), QStringList({"番号", "敵種別", "コメント", "x,y", "表示向", "サイズ",
-                                             "当り判定", "接地反転", "回転速度", "◆"}));
-    QCOMPARE(chosen[33], QString("効果音"));
-    for (int hidden : {7, 10, 12, 13}) {
-      QCOMPARE(available[hidden], QString("--"));
-      QVERIFY(dialog->chosenParts()->isColumnHidden(hidden));
-      QVERIFY(dialog->availableParts()->isColumnHidden(hidden));
+    for (QTableWidget* list : {dialog->chosenParts(), dialog->availableParts()}) {
+      QCOMPARE(Headers(list), QStringList({"番号", "敵種別", "コメント"}));
     }
-    QCOMPARE(chosen[10], QString("地形横"));
-    QCOMPARE(available[11], QString("地形"));
-    QCOMPARE(dialog->availableParts()->columnWidth(2), 200);
-    QCOMPARE(dialog->availableParts()->columnWidth(0), 40);
-    QCOMPARE(dialog->availableParts()->columnWidth(27), 20);
+    QVERIFY(dialog->availableParts()->columnWidth(0) >= 40);
+    QVERIFY(dialog->availableParts()->columnWidth(2) >= 200);
 
     // Row 16 of the part table is an air body turning left that follows the ship with acceleration.
+    SelectPart(dialog->availableParts(), 16);
     int row = ColumnTexts(dialog->availableParts(), 0).indexOf("016");
-    QStringList texts = RowTexts(dialog->availableParts(), row);
-    QCOMPARE(texts.mid(0, 9), QStringList({"016", "空中p", "飛行：回転左追尾加速５", "5,5",
-                                           "10:左回", "32", "32", "00:反転なし", "15"}));
-    QCOMPARE(texts[11], QString("01:反転"));
-    QCOMPARE(texts[14], QString("01:する"));
-    QCOMPARE(texts[17], QString("00:自機"));
-    QCOMPARE(texts[19], QString("01:1倍加速"));
-    QCOMPARE(texts[20], QString("05:5.000"));
-    QCOMPARE(texts[33], QString("09"));
-    QCOMPARE(texts[9], QString());
-    QCOMPARE(dialog->availableParts()->item(row, 2)->toolTip(), texts[2]);
+    QCOMPARE(RowTexts(dialog->availableParts(), row),
+             QStringList({"016", "空中p", "飛行：回転左追尾加速５"}));
+    QCOMPARE(dialog->availableParts()->item(row, 2)->toolTip(), QString("飛行：回転左追尾加速５"));
+    const PartDetailPane* pane = dialog->partDetails();
+    QCOMPARE(pane->shownPart(), 16);
+    QCOMPARE(DetailTexts(pane, {0, 1, 2, 3, 4, 5, 6, 8}),
+             QStringList({"番号=016", "敵種別=空中p", "コメント=飛行：回転左追尾加速５", "x,y=5,5",
+                          "表示向=10:左回", "サイズ=32", "当り判定=32", "回転速度=15"}));
+    QCOMPARE(DetailTexts(pane, {11, 14, 15, 16, 17, 18, 19, 20}),
+             QStringList({"地形=01:反転", "自機追尾=01:する", "地表移動=00:しない", "ｼﾞｬﾝﾌﾟ=00:しない",
+                          "初期移方=00:自機", "速度=01", "加速=01:1倍加速", "最高速度=05:5.000"}));
+    QCOMPARE(DetailTexts(pane, {22, 23, 24, 25, 26, 28, 29, 30, 31, 33}),
+             QStringList({"弾番号=00", "攻撃方向=00:自機", "連射数=00", "連射間隔=00", "攻撃間隔=00",
+                          "盾種類=00:上", "盾方向=00:自機", "防御耐性=00:-", "耐久倍率=00:1倍",
+                          "効果音=09"}));
+    // The list's hidden columns and its separators are not shown here either.
+    for (int column : {7, 9, 10, 12, 13, 21, 27, 32}) QVERIFY(!pane->valueOf(column));
+
+    // Part 100 in the other list: selecting it clears this list's selection.
+    SelectPart(dialog->chosenParts(), 100);
+    QVERIFY(dialog->availableParts()->selectedItems().isEmpty());
+    QCOMPARE(DetailTexts(pane, {0}), QStringList({"番号=100"}));
+    QVERIFY(dialog->removePartButton()->isEnabled());
+    QVERIFY(!dialog->addPartButton()->isEnabled());
+    dialog->chosenParts()->clearSelection();
+    QCOMPARE(pane->shownPart(), -1);
+    QCOMPARE(pane->valueOf(0)->text(), QString());
+  }
+
+  // The dialog fits a 1280 x 720 screen (a 1920 x 1080 laptop at 150 %) with room for a task
+  // bar, and at that size no list scrolls sideways and no text is cut, whichever part the
+  // detail pane shows. The same test runs at a scale factor of 1.5.
+  void partsFitALaptopScreen() {
+    auto dialog = DataDialog(4, false);
+    QVERIFY(dialog->sizeHint().width() <= 1280);
+    QVERIFY(dialog->minimumSizeHint().width() <= 1280);
+    QVERIFY(dialog->minimumSizeHint().height() <= 672);
+    for (QSize size : {QSize(1280, 672), dialog->minimumSizeHint()}) {
+      dialog->resize(size);
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+      for (QTableWidget* list : {dialog->chosenParts(), dialog->availableParts()}) {
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+      }
+      for (int part = 0; part < kEnemyPartCount; ++part) {
+        dialog->partDetails()->ShowPart(part);
+        QCOMPARE(CutTexts(*dialog), QStringList());
+      }
+    }
+  }
+
+  // The part set edited from the keyboard through the lists and the add and remove buttons,
+  // and stored by OK (Enter).
+  void keyboardMovesPartsAndOkStoresThem() {
+    auto dialog = DataDialog(4, false);  // parts 5 and 100
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTableWidget* available = dialog->availableParts();
+    QTableWidget* chosen = dialog->chosenParts();
+    available->setFocus();
+    QTest::keyClick(available, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(available, Qt::Key_Down);
+    QCOMPARE(dialog->partDetails()->shownPart(), 3);
+    QTest::keyClick(dialog.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(ColumnTexts(chosen, 0), QStringList({"003", "005", "100"}));
+    // The next part is selected, and the focus is back in the list for the next one.
+    QCOMPARE(dialog->partDetails()->shownPart(), 4);
+    QVERIFY(available->hasFocus());
+    QTest::keyClick(dialog.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(ColumnTexts(chosen, 0), QStringList({"003", "004", "005", "100"}));
+    QCOMPARE(E().state.previewMask, dialog->partMask());
+    QTest::keyClick(available, Qt::Key_Tab);  // Tab leaves the list, not just the cell
+    QVERIFY(dialog->okButton()->hasFocus());
+
+    chosen->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(chosen, Qt::Key_Down);  // the first selects row 0
+    QCOMPARE(dialog->partDetails()->shownPart(), 100);
+    QTest::keyClick(dialog.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(ColumnTexts(chosen, 0), QStringList({"003", "004", "005"}));
+    QCOMPARE(dialog->partDetails()->shownPart(), 5);  // the last row is selected again
+    QVERIFY(chosen->hasFocus());
+    QCOMPARE(E().map().placements[4].partMask, (PartMask{0x20, 0, 0, 0x10}));  // not yet stored
+
+    QTest::keyClick(chosen, Qt::Key_Return);
+    QCOMPARE(int(dialog->result()), int(EnemyDataResult::kStored));
+    QCOMPARE(E().map().placements[4].partMask, (PartMask{0x38, 0, 0, 0}));
+    QCOMPARE(CommentText(E().document.comments(), 4), std::string("敵4"));
   }
 
   // Adding and removing a part moves its row and keeps the preview equal to the part set;
