@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "bench/common/offscreen_sdl.h"
 #include "game/mission/mission_picture.h"
 #include "platform/headless/recording_render_device.h"
-#include "platform/sdl/sdl_platform.h"
 #include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
 
@@ -76,14 +75,9 @@ void DrawPictureCpu(benchmark::State& state, ShippedFrame shipped) {
 void DrawFrameReal(benchmark::State& state, ShippedFrame shipped, bool software) {
   auto game = LoadFrame(state, shipped);
   if (!game) return;
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SdlPlatform platform;
-  if (!platform.ok()) {
-    state.SkipWithError("SDL could not start");
-    return;
-  }
-  PlatformServices services = platform.services();
+  const auto platform = StartOffscreenSdl(state);
+  if (!platform) return;
+  PlatformServices services = platform->services();
   services.window->Open("bench", {1024, 768}, false);
   game->records.renderDevice = software ? 1 : 0;
   if (!OpenDevice(state, *game, services.device)) return;

@@ -3,11 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "bench/common/offscreen_sdl.h"
 #include "game/render/sprite.h"
-#include "platform/sdl/sdl_platform.h"
 #include "shared/records/records_file.h"
 
 namespace dusk {
@@ -16,14 +15,9 @@ namespace {
 constexpr int kSprites = 2000;
 
 void DrawSpriteFrame(benchmark::State& state, bool software) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  SdlPlatform platform;
-  if (!platform.ok()) {
-    state.SkipWithError("SDL could not start");
-    return;
-  }
-  PlatformServices services = platform.services();
+  const auto platform = StartOffscreenSdl(state);
+  if (!platform) return;
+  PlatformServices services = platform->services();
   services.window->Open("bench", {1024, 768}, false);
   Renderer renderer;
   renderer.device = services.device;
