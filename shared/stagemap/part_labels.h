@@ -8,12 +8,12 @@
 
 namespace dusk {
 
-// By `kind`. The editor's list has labels for 0..8 only, in this order; kind 9 ("nothing")
-// gets "なし".
+// By `kind`. The old label list skipped the durability parts (kind 4), so every later kind
+// showed its neighbour's label (durability parts read "ミサイル補給"); each kind now has its own.
 inline constexpr std::array<std::string_view, 10> kPartKindLabels = {
-    "地上p",        "空中p",          "攻撃p",
-    "防御p",        "ミサイル補給",   "ホーミング補給",
-    "エネルギー補給", "ダメージ減少（リペア）", "未使用",
+    "地上p",          "空中p",          "攻撃p",
+    "防御p",          "耐久p",          "ミサイル補給",
+    "ホーミング補給", "エネルギー補給", "ダメージ減少（リペア）",
     "なし",
 };
 

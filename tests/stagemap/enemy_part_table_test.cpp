@@ -163,6 +163,23 @@ TEST(EnemyPartTable, FilledRowsFollowTheirNames) {
   EXPECT_EQ(EnemyPartTable[126].kind, kPartRepairItem);
 }
 
+TEST(PartLabels, EachKindIsShownWithItsOwnLabel) {
+  // The row names say what each row is; the editor's kind label must say the same.
+  struct Case {
+    int row;
+    const char* label;
+  };
+  const Case cases[] = {
+      {0, "地上p"},         {16, "空中p"},         {34, "攻撃p"},
+      {113, "防御p"},       {109, "耐久p"},        {119, "耐久p"},  // "HP2倍", a picture-only part
+      {123, "ミサイル補給"}, {124, "ホーミング補給"}, {125, "エネルギー補給"},
+      {126, "ダメージ減少（リペア）"}, {127, "なし"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ValueLabel(kPartKindLabels, EnemyPartTable[c.row].kind), c.label) << "row " << c.row;
+  }
+}
+
 TEST(PartMask, BitIOfWordIDiv32SelectsRowI) {
   PartMask mask{};
   SetPart(mask, 127);
