@@ -50,6 +50,18 @@ class RenderDevice {
   virtual bool ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) = 0;
   // True once after the device lost its textures (they must be created again).
   virtual bool TakeDeviceReset() = 0;
+
+  // Render targets: textures the device can also draw into.
+  // A `width` x `height` texture of transparent black that SetRenderTarget can draw into;
+  // kNoTexture when the device cannot draw into textures. DestroyTexture frees it.
+  virtual TextureHandle CreateRenderTarget(int width, int height) = 0;
+  // Sends Clear and DrawQuad into `target` (made by CreateRenderTarget), in its own pixels, or
+  // back to the back buffer for kNoTexture. False, with nothing changed, for any other handle.
+  virtual bool SetRenderTarget(TextureHandle target) = 0;
+  // Grows whenever what was drawn into render targets may have been lost (the device was made
+  // again, or the driver reset its device or its targets): whoever keeps drawn targets compares
+  // it with the count at drawing time and draws them again.
+  virtual unsigned RenderTargetLosses() const = 0;
 };
 
 }  // namespace dusk

@@ -11,6 +11,7 @@
 
 #include "bench/common/offscreen_sdl.h"
 #include "game/mission/mission_picture.h"
+#include "game/render/text_glow.h"
 #include "platform/headless/recording_render_device.h"
 #include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
@@ -26,8 +27,10 @@ struct ShippedFrame {
 // sprites (found by drawing every 20th frame of each mission flown by the autopilot).
 constexpr ShippedFrame kOrdinary{1, 400};
 constexpr ShippedFrame kBusiest{1, 340};
-// The first mission's result table while it glows: the table drawn again 14 times, added.
+// The first mission's result table while it glows: the table after 14 glow passes.
 constexpr ShippedFrame kResultGlow{1, 1760};
+// The same table settled, while the bonuses are counted into the score (no glow).
+constexpr ShippedFrame kResultTable{1, 1800};
 
 // The game state of a shipped frame, ready to draw; null (with the reason set on the benchmark)
 // when the built content is missing.
@@ -72,7 +75,10 @@ void DrawPictureCpu(benchmark::State& state, ShippedFrame shipped) {
   state.counters["quads"] = static_cast<double>(device.quadCount) / state.iterations();
 }
 
-void DrawFrameReal(benchmark::State& state, ShippedFrame shipped, bool software) {
+// `freshGlowSheets` draws the font's glow sheets again for every frame (as the first glowing
+// frame after a lost device would), instead of once for the run.
+void DrawFrameReal(benchmark::State& state, ShippedFrame shipped, bool software,
+                   bool freshGlowSheets = false) {
   auto game = LoadFrame(state, shipped);
   if (!game) return;
   const auto platform = StartOffscreenSdl(state);
@@ -83,6 +89,7 @@ void DrawFrameReal(benchmark::State& state, ShippedFrame shipped, bool software)
   if (!OpenDevice(state, *game, services.device)) return;
   std::uint32_t pixel = 0;
   for (auto _ : state) {
+    if (freshGlowSheets) ReleaseGlowSheets(game->renderer);
     DrawMissionFrame(*game, true);
     // Reading one pixel waits until the frame is really drawn.
     services.device->ReadPixels(0, 0, 1, 1, &pixel);
@@ -105,6 +112,12 @@ void BM_MissionFrameOpenGlBusiest(benchmark::State& state) {
 void BM_MissionFrameOpenGlResultGlow(benchmark::State& state) {
   DrawFrameReal(state, kResultGlow, false);
 }
+void BM_MissionFrameOpenGlResultTable(benchmark::State& state) {
+  DrawFrameReal(state, kResultTable, false);
+}
+void BM_MissionFrameOpenGlResultGlowFreshSheets(benchmark::State& state) {
+  DrawFrameReal(state, kResultGlow, false, true);
+}
 void BM_MissionFrameSoftwareBusiest(benchmark::State& state) {
   DrawFrameReal(state, kBusiest, true);
 }
@@ -120,6 +133,14 @@ BENCHMARK(BM_MissionFrameOpenGlBusiest)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_MissionFrameOpenGlResultGlow)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_MissionFrameOpenGlResultTable)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_MissionFrameOpenGlResultGlowFreshSheets)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

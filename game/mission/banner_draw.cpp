@@ -25,8 +25,7 @@ void DrawBanner(Renderer& renderer, const Banner& banner) {
     case 2:
     case 3:
       if (start) DrawFade(renderer, 255 - 2 * banner.frameCount);
-      DrawLaidOutText(renderer, text, 0.0f, 255);
-      DrawTextGlow(renderer, text, banner.timer);
+      DrawGlowingText(renderer, text, banner.timer);
       break;
     case 5: {
       const float split = 10.0f * static_cast<float>(banner.timer);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/render/text.h"
+#include "game/render/text_glow.h"
 
 namespace dusk {
 namespace {
@@ -45,11 +46,8 @@ void DrawLaidOutText(Renderer& renderer, const FlyingText& text, float dy, int a
                 alpha, kNoFlip);
 }
 
-void DrawTextGlow(Renderer& renderer, const FlyingText& text, int times) {
-  if (times <= 0 || !renderer.device || !renderer.device->IsReady()) return;
-  renderer.device->SetBlendMode(BlendMode::kSourceOne);
-  for (int i = 0; i < times; ++i) DrawLaidOutText(renderer, text, 0.0f, 1);
-  renderer.device->SetBlendMode(BlendMode::kAlpha);
+void DrawGlowingText(Renderer& renderer, const FlyingText& text, int times) {
+  DrawGlowingTextLarge(renderer, TextOf(text), 0, text.startX, text.startY, times);
 }
 
 }  // namespace dusk

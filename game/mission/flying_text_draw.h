@@ -17,8 +17,8 @@ void DrawFlyingLetters(Renderer& renderer, const FlyingText& text, LetterOut out
 void DrawLaidOutText(Renderer& renderer, const FlyingText& text, float dy, int alpha,
                      bool highlight = true);
 
-// The text drawn `times` more times with additive blending at alpha 1: a glow that grows
-// with `times`.
-void DrawTextGlow(Renderer& renderer, const FlyingText& text, int times);
+// The whole text at its layout position at full alpha, then drawn `times` more times with
+// additive blending at alpha 1: a glow that grows with `times`.
+void DrawGlowingText(Renderer& renderer, const FlyingText& text, int times);
 
 }  // namespace dusk

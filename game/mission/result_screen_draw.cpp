@@ -44,8 +44,7 @@ void DrawResultScreen(Renderer& renderer, const PlayState& play) {
       break;
     case 2:
     case 3:
-      DrawLaidOutText(renderer, text, 0.0f, 255);
-      DrawTextGlow(renderer, text, result.timer);
+      DrawGlowingText(renderer, text, result.timer);
       DrawNewBestTime(renderer, play);
       break;
     case 5:

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/render/text_glow.h"
 #include "shared/records/records_file.h"
 
 namespace dusk {
@@ -35,6 +36,7 @@ bool ReuploadTextures(Renderer& renderer) {
 bool CreateDevice(Renderer& renderer, const RecordsFile& records) {
   if (!renderer.device) return false;
   for (TextureSlot& slot : renderer.named) ReleaseSlot(renderer, slot);
+  ReleaseGlowSheets(renderer);
   renderer.drawColor = 0xFFFFFF;
   renderer.softwareDevice = records.renderDevice == 1;
 
@@ -96,6 +98,7 @@ void PresentFrame(Renderer& renderer) {
 }
 
 void ReleaseAll(Renderer& renderer) {
+  ReleaseGlowSheets(renderer);
   for (TextureSlot& slot : renderer.screen) ReleaseSlot(renderer, slot);
   for (TextureSlot& slot : renderer.named) ReleaseSlot(renderer, slot);
   if (renderer.device) renderer.device->Release();

@@ -40,11 +40,22 @@ struct TextureSlot {
   std::vector<std::uint8_t> cellCoverage;
 };
 
+// The large font's sheet after 1, 2, ... glow passes, drawn into render targets when first
+// needed and kept (text_glow.h).
+inline constexpr int kGlowSheetLevels = 21;  // the banners' and result screen's glow timers
+struct GlowSheets {
+  std::array<TextureHandle, kGlowSheetLevels> levels{};  // [n - 1]: after n passes
+  int built = 0;             // levels[0] to levels[built - 1] are drawn
+  unsigned losses = 0;       // the device's RenderTargetLosses() when they were drawn
+  bool unavailable = false;  // the device cannot draw into textures
+};
+
 struct Renderer {
   RenderDevice* device = nullptr;  // null until the game has a device
   Window* window = nullptr;
   std::array<TextureSlot, kNamedTextureCount> named;
   std::array<TextureSlot, kScreenTextureCount> screen;  // texture ids 10..19
+  GlowSheets glowSheets;
   float scaleX = 1.0f;  // design width 1024 / back-buffer width
   float scaleY = 1.0f;  // design height 768 / back-buffer height
   int windowActive = 1;

@@ -6,32 +6,58 @@ bool RecordingRenderDevice::Create(const DeviceSettings& deviceSettings) {
   if (failCreate) return false;
   settings = deviceSettings;
   ready_ = true;
+  ++targetLosses;  // a device made again has no drawn targets
   return true;
 }
 
 void RecordingRenderDevice::Release() {
   textures_.clear();
+  currentTarget = kNoTexture;
   ready_ = false;
+  ++targetLosses;
+}
+
+TextureHandle RecordingRenderDevice::Store(Texture texture) {
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (textures_[i].size.width == 0) {
+      textures_[i] = texture;
+      return static_cast<TextureHandle>(i + 1);
+    }
+  }
+  textures_.push_back(texture);
+  return static_cast<TextureHandle>(textures_.size());
 }
 
 TextureHandle RecordingRenderDevice::CreateTexture(const Image& image) {
   if (!ready_ || image.width <= 0 || image.height <= 0) return kNoTexture;
-  for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (textures_[i].width == 0) {
-      textures_[i] = PixelSize{image.width, image.height};
-      return static_cast<TextureHandle>(i + 1);
-    }
-  }
-  textures_.push_back(PixelSize{image.width, image.height});
-  return static_cast<TextureHandle>(textures_.size());
+  return Store(Texture{PixelSize{image.width, image.height}, false});
+}
+
+TextureHandle RecordingRenderDevice::CreateRenderTarget(int width, int height) {
+  if (!ready_ || failRenderTargets || width <= 0 || height <= 0) return kNoTexture;
+  return Store(Texture{PixelSize{width, height}, true});
+}
+
+bool RecordingRenderDevice::SetRenderTarget(TextureHandle target) {
+  if (target != kNoTexture &&
+      (target < 0 || static_cast<std::size_t>(target) > textures_.size() ||
+       !textures_[target - 1].target))
+    return false;
+  currentTarget = target;
+  return true;
 }
 
 void RecordingRenderDevice::DestroyTexture(TextureHandle texture) {
-  if (texture > 0 && static_cast<std::size_t>(texture) <= textures_.size())
-    textures_[texture - 1] = PixelSize{};
+  if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return;
+  if (texture == currentTarget) currentTarget = kNoTexture;
+  textures_[texture - 1] = Texture{};
 }
 
 void RecordingRenderDevice::Clear(std::uint32_t argb) {
+  if (currentTarget != kNoTexture) {
+    ++targetClears;
+    return;
+  }
   ++clears;
   lastClear = argb;
 }
@@ -48,6 +74,7 @@ void RecordingRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corne
   quad.texture = texture;
   for (int i = 0; i < 4; ++i) quad.corners[i] = corners[i];
   quad.blend = blend_;
+  quad.target = currentTarget;
   quads.push_back(quad);
 }
 
@@ -64,12 +91,12 @@ long long RecordingRenderDevice::QuadsWithTexture(TextureHandle texture) const {
 
 PixelSize RecordingRenderDevice::TextureSize(TextureHandle texture) const {
   if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return {};
-  return textures_[texture - 1];
+  return textures_[texture - 1].size;
 }
 
 int RecordingRenderDevice::liveTextures() const {
   int live = 0;
-  for (const PixelSize& size : textures_) live += size.width != 0;
+  for (const Texture& texture : textures_) live += texture.size.width != 0;
   return live;
 }
 

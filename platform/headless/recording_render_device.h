@@ -1,6 +1,7 @@
 #pragma once
 // A drawing device without pixels: it keeps the textures' sizes, counts every call and, when
-// asked, records each quad with its texture so tests can check geometry and order.
+// asked, records each quad with its texture and where it was drawn so tests can check
+// geometry and order.
 
 #include <vector>
 
@@ -13,6 +14,7 @@ struct RecordedQuad {
   TextureHandle texture = kNoTexture;
   Vertex corners[4];
   BlendMode blend = BlendMode::kAlpha;
+  TextureHandle target = kNoTexture;  // the render target it was drawn into; none: back buffer
 };
 
 class RecordingRenderDevice final : public RenderDevice {
@@ -28,6 +30,9 @@ class RecordingRenderDevice final : public RenderDevice {
   void Present() override { ++presents; }
   bool ReadPixels(int, int, int, int, std::uint32_t*) override { return false; }
   bool TakeDeviceReset() override;
+  TextureHandle CreateRenderTarget(int width, int height) override;
+  bool SetRenderTarget(TextureHandle target) override;
+  unsigned RenderTargetLosses() const override { return targetLosses; }
 
   long long QuadsWithTexture(TextureHandle texture) const;
   // Size of a live texture, {0, 0} for an unknown handle.
@@ -37,18 +42,27 @@ class RecordingRenderDevice final : public RenderDevice {
   bool failCreate = false;
   bool recordQuads = false;
   bool pendingReset = false;
+  bool failRenderTargets = false;  // a device that cannot draw into textures
+  unsigned targetLosses = 0;
+  TextureHandle currentTarget = kNoTexture;
   DeviceSettings settings;
   std::vector<RecordedQuad> quads;
   long long quadCount = 0;
   std::vector<long long> quadsByTexture;  // by handle; [0] counts untextured quads
-  int clears = 0;
+  int clears = 0;        // of the back buffer
+  int targetClears = 0;  // of render targets
   int presents = 0;
   std::uint32_t lastClear = 0;
 
  private:
   bool ready_ = false;
   BlendMode blend_ = BlendMode::kAlpha;
-  std::vector<PixelSize> textures_;  // handle = index + 1; {0, 0} = free
+  struct Texture {
+    PixelSize size;  // {0, 0}: a free handle
+    bool target = false;
+  };
+  TextureHandle Store(Texture texture);
+  std::vector<Texture> textures_;  // handle = index + 1
 };
 
 }  // namespace dusk

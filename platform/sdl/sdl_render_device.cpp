@@ -78,14 +78,37 @@ void SdlRenderDevice::Release() {
   for (TextureEntry& entry : textures_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   textures_.clear();
+  currentTarget_ = kNoTexture;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
+  ++targetLosses_;
 }
 
 const char* SdlRenderDevice::BackendName() const {
   SDL_RendererInfo info;
   if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
   return info.name;
+}
+
+TextureHandle SdlRenderDevice::Store(SDL_Texture* texture, bool target) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture,
+                          settings_.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const TextureEntry entry{texture, BlendMode::kAlpha, target};
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (!textures_[i].texture) {
+      textures_[i] = entry;
+      return static_cast<TextureHandle>(i + 1);
+    }
+  }
+  textures_.push_back(entry);
+  return static_cast<TextureHandle>(textures_.size());
+}
+
+SdlRenderDevice::TextureEntry* SdlRenderDevice::EntryOf(TextureHandle texture) {
+  if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return nullptr;
+  TextureEntry& entry = textures_[texture - 1];
+  return entry.texture ? &entry : nullptr;
 }
 
 TextureHandle SdlRenderDevice::CreateTexture(const Image& image) {
@@ -97,22 +120,54 @@ TextureHandle SdlRenderDevice::CreateTexture(const Image& image) {
     return kNoTexture;
   }
   SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture,
-                          settings_.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (!textures_[i].texture) {
-      textures_[i] = TextureEntry{texture, BlendMode::kAlpha};
-      return static_cast<TextureHandle>(i + 1);
-    }
+  return Store(texture, false);
+}
+
+TextureHandle SdlRenderDevice::CreateRenderTarget(int width, int height) {
+  if (!renderer_ || width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer_))
+    return kNoTexture;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) {
+    std::fprintf(stderr, "SDL_CreateTexture(target): %s\n", SDL_GetError());
+    return kNoTexture;
   }
-  textures_.push_back(TextureEntry{texture, BlendMode::kAlpha});
-  return static_cast<TextureHandle>(textures_.size());
+  // A new target's pixels are undefined until something is drawn.
+  Flush();
+  SDL_Texture* drawingTo = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+    std::fprintf(stderr, "SDL_SetRenderTarget(): %s\n", SDL_GetError());
+    SDL_DestroyTexture(texture);
+    return kNoTexture;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, drawingTo);
+  return Store(texture, true);
+}
+
+bool SdlRenderDevice::SetRenderTarget(TextureHandle target) {
+  if (!renderer_) return false;
+  if (target == currentTarget_) return true;
+  SDL_Texture* texture = nullptr;
+  if (target != kNoTexture) {
+    const TextureEntry* entry = EntryOf(target);
+    if (!entry || !entry->target) return false;
+    texture = entry->texture;
+  }
+  Flush();
+  if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+    std::fprintf(stderr, "SDL_SetRenderTarget(): %s\n", SDL_GetError());
+    return false;
+  }
+  currentTarget_ = target;
+  return true;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureHandle texture) {
   if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return;
   Flush();
+  if (texture == currentTarget_) SetRenderTarget(kNoTexture);
   TextureEntry& entry = textures_[texture - 1];
   if (entry.texture) SDL_DestroyTexture(entry.texture);
   entry = TextureEntry{};
@@ -154,10 +209,7 @@ void SdlRenderDevice::ApplyBlend(TextureEntry& entry) {
 
 void SdlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) {
   if (!renderer_) return;
-  TextureEntry* entry = nullptr;
-  if (texture > 0 && static_cast<std::size_t>(texture) <= textures_.size() &&
-      textures_[texture - 1].texture)
-    entry = &textures_[texture - 1];
+  TextureEntry* entry = EntryOf(texture);
   SDL_Texture* sdlTexture = entry ? entry->texture : nullptr;
   if (sdlTexture != batch_->texture || (entry && entry->blend != blend_)) {
     Flush();

@@ -34,8 +34,15 @@ class SdlRenderDevice final : public RenderDevice {
   void Present() override;
   bool ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) override;
   bool TakeDeviceReset() override;
+  TextureHandle CreateRenderTarget(int width, int height) override;
+  bool SetRenderTarget(TextureHandle target) override;
+  unsigned RenderTargetLosses() const override { return targetLosses_; }
 
-  void NoteDeviceReset() { deviceReset_ = true; }
+  // The driver lost its textures or what was drawn into its targets.
+  void NoteDeviceReset() {
+    deviceReset_ = true;
+    ++targetLosses_;
+  }
   // Name of the SDL renderer backend in use ("opengl", "software").
   const char* BackendName() const;
 
@@ -43,7 +50,11 @@ class SdlRenderDevice final : public RenderDevice {
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::kAlpha;
+    bool target = false;  // made by CreateRenderTarget
   };
+  // Sets the sampling and blending every texture starts with and files it under a handle.
+  TextureHandle Store(SDL_Texture* texture, bool target);
+  TextureEntry* EntryOf(TextureHandle texture);
   // The SDL_BlendMode that stands for one of ours on this renderer.
   int SdlBlendOf(BlendMode mode) const;
   void ApplyBlend(TextureEntry& entry);
@@ -60,6 +71,8 @@ class SdlRenderDevice final : public RenderDevice {
   BlendMode blend_ = BlendMode::kAlpha;
   int sourceOneMode_ = 0;  // SDL_BlendMode for kSourceOne on this renderer
   bool deviceReset_ = false;
+  unsigned targetLosses_ = 0;
+  TextureHandle currentTarget_ = kNoTexture;
   struct Batch;
   std::unique_ptr<Batch> batch_;
 };

@@ -297,30 +297,45 @@ TEST_F(MissionDraw, CheatNoticesStackAtTheLeft) {
 
 struct BannerCase {
   int kind, phase, timer, frameCount;
-  int fadeAlpha;  // -1: no darkening
-  std::size_t plainGlyphs, glowGlyphs;
+  int fadeAlpha;       // -1: no darkening
+  std::size_t glyphs;  // drawn on the back buffer
+  int glowPasses;      // drawn from the font (0) or from its sheet after that many glow passes
   int textAlpha;
   float firstTop;
 };
 
+// Those of `quads` drawn on the back buffer, not into a render target.
+std::vector<QuadView> OnBackBuffer(const std::vector<QuadView>& quads) {
+  std::vector<QuadView> drawn;
+  for (const QuadView& q : quads)
+    if (q.quad->target == kNoTexture) drawn.push_back(q);
+  return drawn;
+}
+
+void StartBanner(PlayState& play, int kind, int phase, int timer, int frameCount) {
+  Banner& banner = play.banner;
+  LayOutFlyingText(banner.text, "mission\n  A003A  \n start ", 90, 1.0f);
+  banner.active = 1;
+  banner.kind = kind;
+  banner.phase = phase;
+  banner.timer = timer;
+  banner.frameCount = frameCount;
+}
+
 TEST_F(MissionDraw, BannerPhases) {
-  // 21 glyphs a pass: "mission", "  003  " and " start "; laid out from (416, 336).
+  // 21 glyphs a pass: "mission", "  003  " and " start "; laid out from (416, 336). While it
+  // glows the text is drawn once, from the font's sheet after as many glow passes.
   const BannerCase cases[] = {
       {kBannerStart, 1, 5, 100, 55, 21, 0, 255, 336},
-      {kBannerStart, 2, 3, 100, 55, 21, 63, 255, 336},
+      {kBannerStart, 2, 3, 100, 55, 21, 3, 255, 336},
+      {kBannerStart, 3, 21, 100, 55, 21, 21, 255, 336},
       {kBannerStart, 5, 10, 100, -1, 42, 0, 185, 236},
       {kBannerCompletion, 6, 150, 150, 150, 21, 0, 155, 336},
       {kBannerCompletion, 6, 90, 90, 90, 21, 0, 255, 336},
   };
   for (const BannerCase& c : cases) {
     SCOPED_TRACE(c.phase * 1000 + c.timer);
-    Banner& banner = play().banner;
-    LayOutFlyingText(banner.text, "mission\n  A003A  \n start ", 90, 1.0f);
-    banner.active = 1;
-    banner.kind = c.kind;
-    banner.phase = c.phase;
-    banner.timer = c.timer;
-    banner.frameCount = c.frameCount;
+    StartBanner(play(), c.kind, c.phase, c.timer, c.frameCount);
     DrawOverlays();
     const auto fades = Quads(kNoTexture);
     if (c.fadeAlpha < 0) {
@@ -330,22 +345,43 @@ TEST_F(MissionDraw, BannerPhases) {
       EXPECT_EQ(fades[0].Alpha(), c.fadeAlpha);
       EXPECT_FLOAT_EQ(fades[0].Width(), 1024.0f);
     }
-    std::size_t plain = 0, glow = 0;
-    for (const QuadView& q : QuadsOf(kTextureLargeFont)) {
-      if (q.quad->blend == BlendMode::kSourceOne) {
-        ++glow;
-        EXPECT_EQ(q.Alpha(), 1);
-      } else {
-        ++plain;
-        EXPECT_EQ(q.Alpha(), c.textAlpha);
-      }
+    const TextureHandle sheet = c.glowPasses == 0
+                                    ? Sheet(kTextureLargeFont)
+                                    : game->renderer.glowSheets.levels[c.glowPasses - 1];
+    ASSERT_NE(sheet, kNoTexture);
+    const auto glyphs = OnBackBuffer(Quads(sheet));
+    EXPECT_EQ(glyphs.size(), c.glyphs);
+    for (const QuadView& q : glyphs) {
+      EXPECT_EQ(q.quad->blend, BlendMode::kAlpha);
+      EXPECT_EQ(q.Alpha(), c.textAlpha);
     }
-    EXPECT_EQ(plain, c.plainGlyphs);
-    EXPECT_EQ(glow, c.glowGlyphs);
-    const auto first = QuadsOf(kTextureLargeFont).front();
-    EXPECT_FLOAT_EQ(first.Left(), 416.0f);
-    EXPECT_FLOAT_EQ(first.Top(), c.firstTop);
+    if (c.glowPasses > 0) {
+      EXPECT_TRUE(OnBackBuffer(QuadsOf(kTextureLargeFont)).empty());
+    }
+    ASSERT_FALSE(glyphs.empty());
+    EXPECT_FLOAT_EQ(glyphs.front().Left(), 416.0f);
+    EXPECT_FLOAT_EQ(glyphs.front().Top(), c.firstTop);
   }
+}
+
+TEST_F(MissionDraw, GlowWithoutRenderTargetsDrawsEveryPass) {
+  device.failRenderTargets = true;
+  StartBanner(play(), kBannerStart, 2, 3, 100);
+  DrawOverlays();
+  std::vector<QuadView> plain, glow;
+  for (const QuadView& q : QuadsOf(kTextureLargeFont))
+    (q.quad->blend == BlendMode::kSourceOne ? glow : plain).push_back(q);
+  ASSERT_EQ(plain.size(), 21u);
+  ASSERT_EQ(glow.size(), 3 * plain.size());
+  for (const QuadView& q : plain) EXPECT_EQ(q.Alpha(), 255);
+  for (std::size_t i = 0; i < glow.size(); ++i) {
+    EXPECT_EQ(glow[i].Alpha(), 1);
+    EXPECT_FLOAT_EQ(glow[i].Left(), plain[i % plain.size()].Left());
+    EXPECT_FLOAT_EQ(glow[i].Top(), plain[i % plain.size()].Top());
+  }
+  EXPECT_TRUE(std::all_of(plain.begin(), plain.end(), [&](const QuadView& q) {
+    return q.index < glow.front().index;
+  }));
 }
 
 TEST_F(MissionDraw, NewBestTimeIsAnnouncedOnlyWhenBeaten) {

@@ -1,6 +1,7 @@
 // A shipped mission frame drawn by the real renderer (SDL's offscreen video driver, OpenGL on
 // Mesa) matches `dusksim --picture` of the same frame (SDL's software renderer) within a small
-// tolerance: both draw what the simulation computed, through the same drawing code.
+// tolerance: both draw what the simulation computed, through the same drawing code. Glowing
+// frames drawn from the glow sheets match the same frames drawn pass by pass, pixel for pixel.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "game/mission/mission_picture.h"
+#include "game/render/text_glow.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
@@ -27,11 +29,58 @@ constexpr int kMission = 1, kFrame = 400;
 
 int Channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
 
-TEST(MissionPictureOffscreen, OpenGlFrameMatchesDusksimPicture) {
+// The OpenGL device on SDL's offscreen video driver with the mission's pictures loaded, and
+// the game state of a shipped frame.
+class OpenGlMission {
+ public:
+  void Open() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform_ = std::make_unique<SdlPlatform>();
+    ASSERT_TRUE(platform_->ok());
+    services_ = platform_->services();
+    ASSERT_TRUE(services_.window->Open("mission picture test", {kWidth, kHeight}, false));
+    PrepareDrawingGameState(*game);
+    Renderer& renderer = game->renderer;
+    renderer.device = services_.device;
+    renderer.backBufferWidth = kWidth;
+    renderer.backBufferHeight = kHeight;
+    ASSERT_TRUE(CreateDevice(renderer, game->records));
+    std::string error;
+    ASSERT_TRUE(LoadMissionTextures(renderer, game->play, "", error)) << error;
+  }
+  ~OpenGlMission() {
+    if (platform_) ReleaseAll(game->renderer);
+  }
+  void Capture(int frame) {
+    SimOptions options;
+    options.mission = kMission;
+    options.pilot = true;
+    std::string error;
+    ASSERT_TRUE(CaptureMissionFrame(options, frame, game->play, error)) << error;
+  }
+  std::vector<std::uint32_t> Draw() {
+    DrawMissionFrame(*game, true);
+    std::vector<std::uint32_t> drawn(kWidth * kHeight);
+    EXPECT_TRUE(services_.device->ReadPixels(0, 0, kWidth, kHeight, drawn.data()));
+    return drawn;
+  }
+
+  std::unique_ptr<GameState> game = std::make_unique<GameState>();
+
+ private:
+  std::unique_ptr<SdlPlatform> platform_;
+  PlatformServices services_;
+};
+
+bool EnterContent() {
   const std::filesystem::path content = DUSK_CONTENT_GAME_DIR;
-  if (!std::filesystem::exists(content / "data" / "gamedat.afl"))
-    GTEST_SKIP() << "no built content in " << content;
-  ASSERT_EQ(chdir(content.c_str()), 0);
+  if (!std::filesystem::exists(content / "data" / "gamedat.afl")) return false;
+  return chdir(content.c_str()) == 0;
+}
+
+TEST(MissionPictureOffscreen, OpenGlFrameMatchesDusksimPicture) {
+  if (!EnterContent()) GTEST_SKIP() << "no built content in " << DUSK_CONTENT_GAME_DIR;
   const std::string png = (std::filesystem::temp_directory_path() /
                            ("mission_picture_" + std::to_string(getpid()) + ".png"))
                               .string();
@@ -40,29 +89,10 @@ TEST(MissionPictureOffscreen, OpenGlFrameMatchesDusksimPicture) {
                               std::to_string(kFrame) + " " + png + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SdlPlatform platform;
-  ASSERT_TRUE(platform.ok());
-  PlatformServices services = platform.services();
-  ASSERT_TRUE(services.window->Open("mission picture test", {kWidth, kHeight}, false));
-  auto game = std::make_unique<GameState>();
-  PrepareDrawingGameState(*game);
-  SimOptions options;
-  options.mission = kMission;
-  options.pilot = true;
-  std::string error;
-  ASSERT_TRUE(CaptureMissionFrame(options, kFrame, game->play, error)) << error;
-  Renderer& renderer = game->renderer;
-  renderer.device = services.device;
-  renderer.backBufferWidth = kWidth;
-  renderer.backBufferHeight = kHeight;
-  ASSERT_TRUE(CreateDevice(renderer, game->records));
-  ASSERT_TRUE(LoadMissionTextures(renderer, game->play, "", error)) << error;
-  DrawMissionFrame(*game, true);
-  std::vector<std::uint32_t> drawn(kWidth * kHeight);
-  ASSERT_TRUE(services.device->ReadPixels(0, 0, kWidth, kHeight, drawn.data()));
-  ReleaseAll(renderer);
+  OpenGlMission mission;
+  ASSERT_NO_FATAL_FAILURE(mission.Capture(kFrame));
+  ASSERT_NO_FATAL_FAILURE(mission.Open());
+  const std::vector<std::uint32_t> drawn = mission.Draw();
 
   SDL_Surface* loaded = IMG_Load(png.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -109,6 +139,38 @@ TEST(MissionPictureOffscreen, OpenGlFrameMatchesDusksimPicture) {
   EXPECT_GT(lit, pixels / 4) << "the picture is mostly black";
   EXPECT_LT(farOff, pixels / 100) << "pixels that differ by more than 48 in a channel";
   EXPECT_LT(static_cast<double>(total) / pixels, 2.0) << "mean difference";
+}
+
+TEST(MissionPictureOffscreen, GlowingFramesFromGlowSheetsMatchEveryPassDrawn) {
+  if (!EnterContent()) GTEST_SKIP() << "no built content in " << DUSK_CONTENT_GAME_DIR;
+  // The start banner after 4 passes, the result table after 14 and at its brightest (21).
+  struct GlowFrame {
+    int frame, passes;
+  };
+  OpenGlMission mission;
+  for (const GlowFrame& f : {GlowFrame{150, 4}, GlowFrame{1760, 14}, GlowFrame{1767, 21}}) {
+    SCOPED_TRACE(f.frame);
+    ASSERT_NO_FATAL_FAILURE(mission.Capture(f.frame));
+    if (f.frame == 150) {
+      ASSERT_NO_FATAL_FAILURE(mission.Open());
+    }
+    const PlayState& play = mission.game->play;
+    ASSERT_EQ(play.result.active ? play.result.timer : play.banner.timer, f.passes)
+        << "the autopilot's run has changed: pick glowing frames from dusksim --trace";
+    GlowSheets& sheets = mission.game->renderer.glowSheets;
+    sheets.unavailable = false;
+    const std::vector<std::uint32_t> fromSheets = mission.Draw();
+    EXPECT_GE(sheets.built, f.passes);
+    sheets.unavailable = true;  // every pass drawn
+    const std::vector<std::uint32_t> passByPass = mission.Draw();
+    long long differing = 0, glowing = 0;
+    for (std::size_t i = 0; i < fromSheets.size(); ++i) {
+      differing += (fromSheets[i] & 0xFFFFFF) != (passByPass[i] & 0xFFFFFF);
+      glowing += (fromSheets[i] & 0xFFFFFF) == 0xFFFFFF;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(glowing, 1000) << "the glow whitens the text";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/render/sprite.h"
 #include "game/render/text.h"
+#include "game/render/text_glow.h"
 #include "game/shell/loading_screen.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_render_device.h"
@@ -162,6 +163,46 @@ TEST_P(OffscreenRender, NowLoadingIsDrawnAtTheBottomRight) {
   EXPECT_EQ(box.bottom, 718 + 32 + 8 - 1);
   const Readback r = Read(640, 718, 8, 8);
   EXPECT_EQ(r.At(642, 720), 0xFFFFFFu);  // drawn twice over itself at full brightness
+}
+
+TEST_P(OffscreenRender, GlowSheetsGiveTheSamePixelsAsDrawingEveryPass) {
+  Open(1024, 768);
+  // Glyph texels of many colours, channels from 0 to 255, with clear texels among them.
+  Install(kTextureLargeFont, [](int x, int y) {
+    if ((x + 2 * y) % 7 == 0) return kKeyRgb;
+    return static_cast<std::uint32_t>(((x * 37 + y * 11) % 256) << 16 |
+                                      ((x * 5 + y * 3) % 256) << 8 | ((x ^ y) & 0xFF));
+  });
+  auto draw = [&](int passes) {
+    BeginFrame(renderer, true);
+    // Stripes of colour under the text: the glow must not depend on what lies below.
+    for (int i = 0; i < 12; ++i) {
+      renderer.drawColor = static_cast<int>(0x123456u * (i + 1) & 0xFFFFFFu);
+      DrawSprite(renderer, 64.0f + 32 * i, 64, 0, 0, 32, 192, kSpriteWhite, 255, 0, 0, 0, 0);
+    }
+    DrawGlowingTextLarge(renderer, "ab 09.x", 0, 96, 100, passes);  // a space and a dot
+    DrawGlowingTextLarge(renderer, "mA09A\nq", 0, 80, 160, passes);  // both digit sets
+    EndFrame(renderer);
+    return Read(64, 64, 384, 192);
+  };
+  const Readback onePass = draw(1);
+  for (int passes : {1, 6, 21}) {
+    SCOPED_TRACE(passes);
+    renderer.glowSheets.unavailable = false;
+    const Readback fromSheets = draw(passes);
+    EXPECT_EQ(renderer.glowSheets.built, passes);
+    renderer.glowSheets.unavailable = true;  // every pass drawn
+    const Readback passByPass = draw(passes);
+    int differing = 0;
+    for (std::size_t i = 0; i < fromSheets.pixels.size(); ++i)
+      differing += (fromSheets.pixels[i] & 0xFFFFFF) != (passByPass.pixels[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+    // The hardware device's glow brightens visibly (the reference device's additive mode
+    // weighs the source by its alpha of 1, so it hardly shows there).
+    if (!GetParam() && passes == 21) {
+      EXPECT_NE(fromSheets.pixels, onePass.pixels);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, OffscreenRender, ::testing::Values(false, true),
