@@ -31,6 +31,9 @@ struct DeviceSettings {
   int backBufferHeight = 480;
   bool software = false;       // the reference rasteriser instead of the hardware device
   bool linearFilter = false;   // smooth texture sampling when drawing is scaled
+  // Scale the back buffer to the window by whole multiples only (crisp pixels, wider bars)
+  // instead of filling it; an output smaller than the back buffer is filled all the same.
+  bool integerScale = false;
 };
 
 class RenderDevice {

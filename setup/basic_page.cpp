@@ -29,6 +29,11 @@ BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
   SetPageTooltip(trueColor_,
                  "フルスクリーン時に32bit(TrueColor)を使用する時にチェックします。\n"
                  "ハードウェアによって対応していない場合は起動時に画面作成失敗して終了する可能性があります。");
+  integerScale_ = new QCheckBox("フルスクリーン時整数倍で拡大する", this);
+  SetPageTooltip(integerScale_,
+                 "フルスクリーン時に画面を2倍、3倍…の整数倍だけで拡大する時にチェックします。\n"
+                 "ドットがくっきりしますが、周りの黒い余白が広くなります。\n"
+                 "チェックしない時は縦横比を保ったまま画面いっぱいに拡大します。");
   resolution_ = MakeChoiceList(this, {"1024x768(標準)", "800x600(少し見にくい)",
                                       "640x480(ほとんど分からない)", "320x240(玉砕)"});
   SetPageTooltip(resolution_,
@@ -59,6 +64,7 @@ BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
   form->addRow(new QLabel("※常にフルスクリーン時は60Hzです", this));
   form->addRow("背景の星の数", stars_);
   form->addRow(trueColor_);
+  form->addRow(integerScale_);
   form->addRow("画面解像度(おまけ)", resolution_);
   form->addRow("難易度", difficulty_);
   form->addRow("メニュー表示", language_);
@@ -84,6 +90,8 @@ void BasicPage::ShowRecords(const RecordsFile& records) {
   ShowChoice(screen_, records.fullScreen);
   ShowChoice(stars_, records.starLevel);
   ShowFlag(trueColor_, records.trueColor);
+  // Only the one value means whole steps; anything else has always filled the screen.
+  integerScale_->setChecked(ScalesInWholeSteps(records));
   ShowChoice(resolution_, records.screenSize);
   ShowChoice(difficulty_, records.difficulty);
   ShowChoice(language_, records.menuLanguage);
@@ -98,6 +106,7 @@ void BasicPage::TakeSettings(RecordsFile& records) const {
   records.starLevel = TakeChoice(stars_);
   records.screenSize = TakeChoice(resolution_);
   records.trueColor = TakeFlag(trueColor_);
+  records.integerScale = integerScale_->isChecked() ? kScaleWholeSteps : kScaleToFill;
   records.difficulty = TakeChoice(difficulty_);
   records.menuLanguage = TakeChoice(language_);
   records.useSse = TakeFlag(sse_);

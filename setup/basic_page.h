@@ -24,6 +24,7 @@ class BasicPage : public QWidget {
   QComboBox* screenList() const { return screen_; }
   QComboBox* starList() const { return stars_; }
   QCheckBox* trueColorBox() const { return trueColor_; }
+  QCheckBox* integerScaleBox() const { return integerScale_; }
   QComboBox* resolutionList() const { return resolution_; }
   QComboBox* difficultyList() const { return difficulty_; }
   QComboBox* languageList() const { return language_; }
@@ -35,6 +36,7 @@ class BasicPage : public QWidget {
   QComboBox* screen_;
   QComboBox* stars_;
   QCheckBox* trueColor_;
+  QCheckBox* integerScale_;
   QComboBox* resolution_;
   QComboBox* difficulty_;
   QComboBox* language_;

@@ -47,6 +47,7 @@ bool CreateDevice(Renderer& renderer, const RecordsFile& records) {
   // Drawing is scaled at every size but 1024 wide; smooth sampling then, with 31-texel cells
   // so that the filter does not bleed into the neighbouring cell.
   settings.linearFilter = renderer.backBufferWidth != 1024;
+  settings.integerScale = ScalesInWholeSteps(records);
   if (!renderer.device->Create(settings)) {
     if (renderer.window)
       renderer.window->ShowError("Error", "Direct3Dデバイスの生成に失敗しました");

@@ -57,8 +57,10 @@ bool SdlRenderDevice::Create(const DeviceSettings& settings) {
   }
   if (!renderer_) return false;
   // The back buffer keeps the chosen size whatever the window's size: full screen shows it
-  // letterboxed and scaled, with its aspect ratio kept.
+  // letterboxed and scaled, with its aspect ratio kept (by whole multiples when asked).
   SDL_RenderSetLogicalSize(renderer_, settings.backBufferWidth, settings.backBufferHeight);
+  wholeStepsOn_ = false;
+  FitScalingToOutput();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_BlendMode one = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -240,6 +242,24 @@ void SdlRenderDevice::Present() {
   if (!renderer_) return;
   Flush();
   SDL_RenderPresent(renderer_);
+  // The window may have changed size (full screen, another display): the next frame fits.
+  FitScalingToOutput();
+}
+
+// Whole-multiple scaling below one would draw the back buffer at its own size and cut off
+// whatever does not fit on a smaller output, so such an output is filled instead. While a
+// render target is bound the renderer reports the target's size, so the window waits.
+void SdlRenderDevice::FitScalingToOutput() {
+  if (currentTarget_ != kNoTexture) return;
+  bool wholeSteps = false;
+  if (settings_.integerScale) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    wholeSteps = width >= settings_.backBufferWidth && height >= settings_.backBufferHeight;
+  }
+  if (wholeSteps == wholeStepsOn_) return;
+  SDL_RenderSetIntegerScale(renderer_, wholeSteps ? SDL_TRUE : SDL_FALSE);
+  wholeStepsOn_ = wholeSteps;
 }
 
 bool SdlRenderDevice::ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) {

@@ -62,6 +62,9 @@ class SdlRenderDevice final : public RenderDevice {
   // the renderer as one geometry call; anything that changes state flushes first, so the
   // drawing order is kept.
   void Flush();
+  // Turns whole-multiple scaling on when it is asked for and the output holds the back buffer
+  // at least once, off otherwise.
+  void FitScalingToOutput();
 
   SdlWindow* window_ = nullptr;
   SDL_Surface* target_ = nullptr;
@@ -73,6 +76,7 @@ class SdlRenderDevice final : public RenderDevice {
   bool deviceReset_ = false;
   unsigned targetLosses_ = 0;
   TextureHandle currentTarget_ = kNoTexture;
+  bool wholeStepsOn_ = false;  // whole-multiple scaling as the renderer has it now
   struct Batch;
   std::unique_ptr<Batch> batch_;
 };

@@ -27,6 +27,7 @@ RecordsFile DefaultRecords() {
   r.padAttackButton = 1;
   r.padWeaponButton = 2;
   r.padMenuButton = 3;
+  r.integerScale = kScaleToFill;
   r.mouseAccelButton = 1;   // right button thrusts
   r.mouseAttackButton = 0;  // left button fires
   r.mouseWeaponButton = 7;  // the wheel selects the weapon

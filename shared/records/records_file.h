@@ -18,7 +18,11 @@ inline constexpr int kRankingNameLength = 6;
 inline constexpr int kBestTimeMissionRows = 100;  // missions 1..100; 1..26 in use
 inline constexpr int kBestTimeColumns = 5;        // one per Difficulty
 inline constexpr std::int32_t kNoBestTime = -1;
-inline constexpr int kRecordsReservedInts = 6;    // each reserved area: 24 bytes, always 0
+inline constexpr int kRecordsReservedInts = 6;    // each reserved area: 24 bytes
+
+// How full screen scales the back buffer (`integerScale`). Old files hold 0 there.
+inline constexpr std::int32_t kScaleToFill = 0;       // as large as fits, aspect kept
+inline constexpr std::int32_t kScaleWholeSteps = 1;   // whole multiples only: crisp pixels
 
 struct RankingEntry {
   std::int32_t score;
@@ -41,7 +45,9 @@ struct RecordsFile {
   std::int32_t padAttackButton;
   std::int32_t padWeaponButton;
   std::int32_t padMenuButton;
-  std::array<std::int32_t, kRecordsReservedInts> reserved1;
+  std::int32_t integerScale;      // full screen: kScaleWholeSteps, any other value fills
+  // The first reserved area lends its first int to integerScale; the rest stays 0.
+  std::array<std::int32_t, kRecordsReservedInts - 1> reserved1;
   std::int32_t mouseAccelButton;  // mouse buttons 0..7 (7 = the wheel)
   std::int32_t mouseAttackButton;
   std::int32_t mouseWeaponButton;
@@ -80,7 +86,8 @@ static_assert(offsetof(RecordsFile, padAccelButton) == 0x02C);
 static_assert(offsetof(RecordsFile, padAttackButton) == 0x030);
 static_assert(offsetof(RecordsFile, padWeaponButton) == 0x034);
 static_assert(offsetof(RecordsFile, padMenuButton) == 0x038);
-static_assert(offsetof(RecordsFile, reserved1) == 0x03C);
+static_assert(offsetof(RecordsFile, integerScale) == 0x03C);
+static_assert(offsetof(RecordsFile, reserved1) == 0x040);
 static_assert(offsetof(RecordsFile, mouseAccelButton) == 0x054);
 static_assert(offsetof(RecordsFile, mouseAttackButton) == 0x058);
 static_assert(offsetof(RecordsFile, mouseWeaponButton) == 0x05C);
@@ -100,5 +107,11 @@ static_assert(offsetof(RecordsFile, autoSaveBestReplay) == 0x97C);
 // The values both programs use when "common.dat" is missing: zeros, then the defaults
 // (ranking 200,000 down to 10,000 on "normal" by "aaaaaa", no best times, missions 1 open).
 RecordsFile DefaultRecords();
+
+// True when full screen is to scale by whole multiples only. Any value but kScaleWholeSteps
+// (an old file's 0, or a damaged one) keeps filling the screen.
+inline bool ScalesInWholeSteps(const RecordsFile& records) {
+  return records.integerScale == kScaleWholeSteps;
+}
 
 }  // namespace dusk

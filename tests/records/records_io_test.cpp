@@ -130,6 +130,28 @@ TEST_F(RecordsIo, ValuesOutOfRangeRoundTripUnchanged) {
   EXPECT_EQ(BytesOf(back), BytesOf(r));
 }
 
+// The full-screen scaling choice lives in the first int of the old first reserved area: old
+// files hold 0 there and keep filling the screen; only 1 means whole multiples, and whatever
+// a file holds goes back unchanged.
+TEST_F(RecordsIo, IntegerScaleIsReadFromItsOffsetAndOnlyOneMeansWholeSteps) {
+  struct Case { std::int32_t stored; bool wholeSteps; };
+  const Case cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}, {0x7FFFFFFF, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::vector<unsigned char> bytes = BytesOf(DefaultRecords());
+    std::memcpy(bytes.data() + 0x03C, &c.stored, sizeof c.stored);
+    WriteBytes(bytes);
+    RecordsFile r;
+    ASSERT_EQ(ReadRecords(r, path_), RecordsReadStatus::kRead);
+    EXPECT_EQ(r.integerScale, c.stored);
+    EXPECT_EQ(ScalesInWholeSteps(r), c.wholeSteps);
+    EXPECT_EQ(r.mouseAccelButton, 1);  // the neighbours stay where they were
+    EXPECT_EQ(r.padMenuButton, 3);
+    ASSERT_TRUE(WriteRecords(r, path_));
+    EXPECT_EQ(FileBytes(), bytes);
+  }
+}
+
 // A file that is there but cannot be read is told apart from a missing one, with its reason.
 // A folder in place of the file stops root as well; a mode of 000 only stops other users.
 TEST_F(RecordsIo, UnreadableFileIsToldFromMissingOneAndKeepsDefaults) {

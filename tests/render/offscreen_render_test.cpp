@@ -2,6 +2,7 @@
 // hardware device and the software renderer for the reference device, read back pixel by
 // pixel.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "game/shell/loading_screen.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_window.h"
 #include "shared/records/records_file.h"
 
 namespace dusk {
@@ -36,15 +38,18 @@ struct Box {
 
 class OffscreenRender : public ::testing::TestWithParam<bool> {
  protected:
-  void Open(int width, int height) {
+  void Open(int width, int height) { Open({width, height}, width, height, kScaleToFill); }
+  // A window of `window` pixels showing a back buffer of its own size, scaled as asked.
+  void Open(PixelSize window, int width, int height, std::int32_t integerScale) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform = std::make_unique<SdlPlatform>();
     ASSERT_TRUE(platform->ok());
     services = platform->services();
-    ASSERT_TRUE(services.window->Open("render test", {width, height}, false));
+    ASSERT_TRUE(services.window->Open("render test", window, false));
     RecordsFile records = DefaultRecords();
     records.renderDevice = GetParam() ? 1 : 0;
+    records.integerScale = integerScale;
     renderer.device = services.device;
     renderer.window = services.window;
     renderer.backBufferWidth = width;
@@ -76,6 +81,29 @@ class OffscreenRender : public ::testing::TestWithParam<bool> {
     Readback r{x, y, width, height, std::vector<std::uint32_t>(width * height)};
     EXPECT_TRUE(services.device->ReadPixels(x, y, width, height, r.pixels.data()));
     return r;
+  }
+
+  SDL_Window* WindowHandle() const { return static_cast<SdlWindow*>(services.window)->handle(); }
+  SDL_Renderer* SdlRenderer() const { return SDL_GetRenderer(WindowHandle()); }
+
+  // Where the back buffer lies in the window, as the pointer mapping sees it: its corners
+  // taken to window pixels, and the window's pixels at those corners taken back.
+  void ExpectPictureAt(const SDL_Rect& picture) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(SdlRenderer(), 0, 0, &left, &top);
+    SDL_RenderLogicalToWindow(SdlRenderer(), static_cast<float>(renderer.backBufferWidth),
+                              static_cast<float>(renderer.backBufferHeight), &right, &bottom);
+    EXPECT_NEAR(left, picture.x, 1);
+    EXPECT_NEAR(top, picture.y, 1);
+    EXPECT_NEAR(right, picture.x + picture.w, 1);
+    EXPECT_NEAR(bottom, picture.y + picture.h, 1);
+    float x = -1, y = -1;
+    SDL_RenderWindowToLogical(SdlRenderer(), picture.x, picture.y, &x, &y);
+    EXPECT_NEAR(x, 0.0f, 1.0f);
+    EXPECT_NEAR(y, 0.0f, 1.0f);
+    SDL_RenderWindowToLogical(SdlRenderer(), picture.x + picture.w, picture.y + picture.h, &x, &y);
+    EXPECT_NEAR(x, static_cast<float>(renderer.backBufferWidth), 1.0f);
+    EXPECT_NEAR(y, static_cast<float>(renderer.backBufferHeight), 1.0f);
   }
 
   static Box LitBox(const Readback& r) {
@@ -203,6 +231,54 @@ TEST_P(OffscreenRender, GlowSheetsGiveTheSamePixelsAsDrawingEveryPass) {
       EXPECT_NE(fromSheets.pixels, onePass.pixels);
     }
   }
+}
+
+struct ScalingCase {
+  const char* name;
+  PixelSize window;
+  int width, height;            // the back buffer
+  std::int32_t integerScale;    // as stored in the records
+  bool wholeSteps;              // what the renderer must do
+  SDL_Rect picture;             // the back buffer's place in the window
+};
+
+TEST_P(OffscreenRender, FullScreenScalingFollowsTheRecordsAndThePointerFollowsThePicture) {
+  const ScalingCase cases[] = {
+      // 1,000 / 480 = 2.08: twice, centred, with bars on all four sides.
+      {"whole steps", {1600, 1000}, 640, 480, kScaleWholeSteps, true, {160, 20, 1280, 960}},
+      // 2.08 times, 1,333 wide and the full height: bars at the sides only.
+      {"fill", {1600, 1000}, 640, 480, kScaleToFill, false, {133, 0, 1333, 1000}},
+      {"unknown value fills", {1600, 1000}, 640, 480, 5, false, {133, 0, 1333, 1000}},
+      // The window at the back buffer's size: the picture is the same either way.
+      {"own size", {1024, 768}, 1024, 768, kScaleWholeSteps, true, {0, 0, 1024, 768}},
+      // Smaller than the back buffer: whole steps would cut its edges off, so it is filled.
+      {"smaller output", {800, 600}, 1024, 768, kScaleWholeSteps, false, {0, 0, 800, 600}},
+  };
+  for (const ScalingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.window, c.width, c.height, c.integerScale);
+    EXPECT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), c.wholeSteps ? SDL_TRUE : SDL_FALSE);
+    ExpectPictureAt(c.picture);
+    TearDown();
+  }
+}
+
+// The window changes size under a running device (full screen on, a smaller display): the
+// frame after the change is scaled for the new size.
+TEST_P(OffscreenRender, WholeStepsFollowTheWindowSize) {
+  Open({1024, 768}, 1024, 768, kScaleWholeSteps);
+  ASSERT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), SDL_TRUE);
+  SDL_SetWindowSize(WindowHandle(), 800, 600);
+  services.window->PumpEvents();
+  services.device->Present();
+  EXPECT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), SDL_FALSE);
+  ExpectPictureAt({0, 0, 800, 600});
+  // 1,000 / 768 = 1.3: once, centred.
+  SDL_SetWindowSize(WindowHandle(), 1600, 1000);
+  services.window->PumpEvents();
+  services.device->Present();
+  EXPECT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), SDL_TRUE);
+  ExpectPictureAt({288, 116, 1024, 768});
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, OffscreenRender, ::testing::Values(false, true),

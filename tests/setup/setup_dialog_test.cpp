@@ -171,6 +171,7 @@ class SetupDialogTest : public QObject {
   // fresh dialog shows them all again.
   void everyControlRoundTripsThroughOkAndAFreshRead() {
     const char* kTrueColor = "フルスクリーン時32bitモードにする";
+    const char* kIntegerScale = "フルスクリーン時整数倍で拡大する";
     const char* kSse = "SSEを使う";
     const char* k3DNow = "3D Now!!を使う";
     const char* kAutoSave = "各ステージの最速クリア時にリプレイデータを自動保存する";
@@ -183,6 +184,7 @@ class SetupDialogTest : public QObject {
       basic->screenList()->setCurrentIndex(1);
       basic->starList()->setCurrentIndex(0);
       BoxNamed(basic, kTrueColor)->setChecked(true);
+      BoxNamed(basic, kIntegerScale)->setChecked(true);
       basic->resolutionList()->setCurrentIndex(2);
       basic->difficultyList()->setCurrentIndex(1);
       basic->languageList()->setCurrentIndex(1);
@@ -210,6 +212,7 @@ class SetupDialogTest : public QObject {
     expected.fullScreen = 1;
     expected.starLevel = 0;
     expected.trueColor = 1;
+    expected.integerScale = 1;
     expected.screenSize = 2;
     expected.difficulty = 1;
     expected.menuLanguage = 1;
@@ -234,6 +237,7 @@ class SetupDialogTest : public QObject {
     QCOMPARE(basic->screenList()->currentIndex(), 1);
     QCOMPARE(basic->starList()->currentIndex(), 0);
     QVERIFY(BoxNamed(basic, kTrueColor)->isChecked());
+    QVERIFY(BoxNamed(basic, kIntegerScale)->isChecked());
     QCOMPARE(basic->resolutionList()->currentIndex(), 2);
     QCOMPARE(basic->difficultyList()->currentIndex(), 1);
     QCOMPARE(basic->languageList()->currentIndex(), 1);
@@ -304,16 +308,19 @@ class SetupDialogTest : public QObject {
     records.difficulty = 3;  // nightmare stored, but only hard is open
     records.screenSize = 9;
     records.mouseMenuButton = -5;
+    records.integerScale = 7;  // not whole steps: the game fills the screen, and so says the box
     WriteCommonDat(Bytes(records));
     SetupDialog dialog;
     QCOMPARE(dialog.basicPage()->difficultyList()->currentIndex(), -1);
     QCOMPARE(dialog.basicPage()->resolutionList()->currentIndex(), -1);
+    QVERIFY(!dialog.basicPage()->integerScaleBox()->isChecked());
     dialog.okButton()->click();
     RecordsFile written;
     QVERIFY(ReadRecords(written) == RecordsReadStatus::kRead);
     QCOMPARE(written.difficulty, -1);
     QCOMPARE(written.screenSize, -1);
     QCOMPARE(written.mouseMenuButton, -1);
+    QCOMPARE(written.integerScale, 0);
   }
 
   void showsRankingAndTimes() {
