@@ -13,8 +13,10 @@ class Clock {
   virtual std::uint32_t NowMs() = 0;
   // Gives the processor away for about `ms` milliseconds.
   virtual void SleepMs(std::uint32_t ms) = 0;
-  // One short step of a busy wait (a fraction of a millisecond).
-  virtual void Relax() = 0;
+  // Gives the processor away until NowMs() reaches `stamp`, waking at the start of that
+  // millisecond; returns at once when it has been reached already (stamps compared by signed
+  // difference).
+  virtual void SleepUntilMs(std::uint32_t stamp) = 0;
 };
 
 }  // namespace dusk

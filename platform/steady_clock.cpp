@@ -1,29 +1,38 @@
 #include "platform/steady_clock.h"
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace dusk {
 
+namespace {
+
+using Milliseconds = std::chrono::milliseconds;
+
+Milliseconds SinceStart(std::chrono::steady_clock::time_point time) {
+  return std::chrono::duration_cast<Milliseconds>(time.time_since_epoch());
+}
+
+}  // namespace
+
 std::uint32_t SteadyClock::NowMs() {
-  auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
   // Truncated to 32 bits on purpose: stamps are compared by unsigned difference.
-  return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+  return static_cast<std::uint32_t>(SinceStart(std::chrono::steady_clock::now()).count());
 }
 
 void SteadyClock::SleepMs(std::uint32_t ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void SteadyClock::Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-  _mm_pause();
-#endif
+void SteadyClock::SleepUntilMs(std::uint32_t stamp) {
+  const Milliseconds now = SinceStart(std::chrono::steady_clock::now());
+  const auto remaining =
+      static_cast<std::int32_t>(stamp - static_cast<std::uint32_t>(now.count()));
+  if (remaining <= 0) return;
+  // One sleep to the exact instant the stamp's millisecond begins: the thread does not wake
+  // before it, and the timer's slack (tens of microseconds) keeps it within that millisecond.
+  std::this_thread::sleep_until(std::chrono::steady_clock::time_point(now + Milliseconds(remaining)));
 }
 
 }  // namespace dusk

@@ -9,7 +9,7 @@ class SteadyClock final : public Clock {
  public:
   std::uint32_t NowMs() override;
   void SleepMs(std::uint32_t ms) override;
-  void Relax() override;
+  void SleepUntilMs(std::uint32_t stamp) override;
 };
 
 }  // namespace dusk

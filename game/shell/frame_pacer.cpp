@@ -32,10 +32,9 @@ std::uint32_t NextFrameTarget(FramePacer& pacer, int count) {
 void WaitFrames(FramePacer& pacer, int count) {
   const std::uint32_t target = NextFrameTarget(pacer, count);
   Clock& clock = *pacer.clock;
-  // Signed difference: stamps wrap at 2^32, and a late frame has a negative remainder.
-  auto remaining = [&] { return static_cast<std::int32_t>(target - clock.NowMs()); };
-  while (remaining() > static_cast<std::int32_t>(kSpinMarginMs)) clock.SleepMs(kSleepStepMs);
-  while (remaining() > 0) clock.Relax();
+  // Signed difference: stamps wrap at 2^32, and a late frame has a negative remainder. The
+  // loop only matters if a sleep ever ends early.
+  while (static_cast<std::int32_t>(target - clock.NowMs()) > 0) clock.SleepUntilMs(target);
 }
 
 }  // namespace dusk

@@ -13,10 +13,6 @@ namespace dusk {
 inline constexpr std::array<std::uint32_t, 3> kFrameCycleMs = {16, 17, 17};
 // At most this many logic frames run for one drawn frame; a longer stall slows the game.
 inline constexpr int kMaxFramesPerDraw = 10;
-// The wait sleeps in steps of this length while more than kSpinMarginMs remain, and spins
-// only for the rest, so a paced loop does not keep a core busy.
-inline constexpr std::uint32_t kSleepStepMs = 1;
-inline constexpr std::uint32_t kSpinMarginMs = 2;
 
 struct FramePacer {
   Clock* clock = nullptr;
@@ -34,8 +30,8 @@ int FramesForElapsed(std::uint32_t elapsedMs);
 // The time the next `count` frames end at, counted from the base stamp; advances the cycle.
 std::uint32_t NextFrameTarget(FramePacer& pacer, int count);
 
-// Waits until the base stamp plus the next `count` frame durations. The base stamp itself is
-// not changed; the caller restamps it afterwards.
+// Waits until the base stamp plus the next `count` frame durations, asleep: a paced loop
+// keeps no core busy. The base stamp itself is not changed; the caller restamps it afterwards.
 void WaitFrames(FramePacer& pacer, int count);
 
 }  // namespace dusk

@@ -61,10 +61,22 @@ TEST_F(FramePacerTest, CyclePositionCarriesAcrossMultiFrameWaits) {
   EXPECT_EQ(clock.NowMs() - before, 67u);
 }
 
-TEST_F(FramePacerTest, WaitSleepsMostOfTheFrameAndSpinsOnlyAtTheEnd) {
+TEST_F(FramePacerTest, WaitIsOneSleepToItsTarget) {
   WaitFrames(pacer, 1);
-  EXPECT_EQ(clock.sleptMs(), 14u);  // sleeps until 2 ms remain
-  EXPECT_EQ(clock.relaxSteps(), 20u);  // 2 ms of 0.1 ms spin steps
+  EXPECT_EQ(clock.sleptMs(), 16u);
+  EXPECT_EQ(clock.sleepsUntil(), 1u);
+}
+
+TEST_F(FramePacerTest, FramesEndingMidMillisecondStayOnTheGrid) {
+  const std::uint32_t start = pacer.baseStamp;
+  // Each frame's work ends 3.4 ms into the frame; the waits still end on 16, 33 and 50 ms.
+  const std::uint32_t expected[] = {16, 33, 50};
+  for (std::uint32_t end : expected) {
+    clock.AdvanceMicros(3400);
+    WaitFrames(pacer, 1);
+    EXPECT_EQ(clock.NowMs() - start, end);
+    TimerRead(pacer, pacer.baseStamp);
+  }
 }
 
 TEST_F(FramePacerTest, LateFrameDoesNotWait) {
@@ -72,7 +84,7 @@ TEST_F(FramePacerTest, LateFrameDoesNotWait) {
   WaitFrames(pacer, 1);
   EXPECT_EQ(clock.NowMs(), pacer.baseStamp + 40);
   EXPECT_EQ(clock.sleptMs(), 0u);
-  EXPECT_EQ(clock.relaxSteps(), 0u);
+  EXPECT_EQ(clock.sleepsUntil(), 0u);
 }
 
 TEST_F(FramePacerTest, TargetsSurviveTheClockWrapping) {
