@@ -32,7 +32,8 @@ void SteadyClock::SleepUntilMs(std::uint32_t stamp) {
   if (remaining <= 0) return;
   // One sleep to the exact instant the stamp's millisecond begins: the thread does not wake
   // before it, and the timer's slack (tens of microseconds) keeps it within that millisecond.
-  std::this_thread::sleep_until(std::chrono::steady_clock::time_point(now + Milliseconds(remaining)));
+  const std::chrono::steady_clock::time_point wake(now + Milliseconds(remaining));
+  std::this_thread::sleep_until(wake);
 }
 
 }  // namespace dusk

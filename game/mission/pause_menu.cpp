@@ -89,6 +89,49 @@ void FollowCursor(GameState& game, PauseMenuState& menu, int entry) {
   MoveHighlight(menu);
 }
 
+void DrawDarkenedMission(GameState& game) {
+  DrawMissionPicture(game);
+  DrawFade(game.renderer, kBackdropDarkening);
+}
+
+// The kept picture, drawn into its target first when it is missing or was lost; kNoTexture
+// when it cannot be kept.
+TextureHandle KeptPicture(GameState& game, PausedPicture& picture) {
+  Renderer& renderer = game.renderer;
+  RenderDevice& device = *renderer.device;
+  if (picture.target != kNoTexture && picture.losses == device.RenderTargetLosses())
+    return picture.target;
+  ReleasePausedPicture(renderer, picture);
+  // Drawing is scaled at every back-buffer width but 1024 (see DrawSprite).
+  if (picture.unavailable || renderer.backBufferWidth != 1024) return kNoTexture;
+  const TextureHandle target = device.CreateRenderTarget(
+      static_cast<int>(renderer.backBufferWidth), static_cast<int>(renderer.backBufferHeight));
+  if (target == kNoTexture || !device.SetRenderTarget(target)) {
+    device.DestroyTexture(target);
+    picture.unavailable = true;
+    return kNoTexture;
+  }
+  BeginFrame(renderer, true);
+  DrawDarkenedMission(game);
+  EndFrame(renderer);
+  device.SetRenderTarget(kNoTexture);
+  picture.target = target;
+  picture.losses = device.RenderTargetLosses();
+  return target;
+}
+
+// The kept picture over the whole back buffer, texel for pixel.
+void CopyKeptPicture(Renderer& renderer, TextureHandle kept) {
+  const auto w = static_cast<float>(renderer.backBufferWidth);
+  const auto h = static_cast<float>(renderer.backBufferHeight);
+  constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+  const Vertex corners[4] = {
+      {0, 0, kWhite, 0, 0}, {w, 0, kWhite, 1, 0}, {w, h, kWhite, 1, 1}, {0, h, kWhite, 0, 1}};
+  renderer.device->SetBlendMode(BlendMode::kOpaque);
+  renderer.device->DrawQuad(kept, corners);
+  renderer.device->SetBlendMode(BlendMode::kAlpha);
+}
+
 bool Answer(GameState& game, SoundEffectId sound, PauseAnswer value, PauseAnswer& answer) {
   game.sound.PlaySoundEffect(sound, 0, false);
   answer = value;
@@ -134,11 +177,15 @@ bool StepPauseMenu(GameState& game, PauseMenuState& menu, PauseAnswer& answer) {
   return false;
 }
 
-void DrawPauseMenu(GameState& game, const PauseMenuState& menu) {
+void DrawPauseMenu(GameState& game, const PauseMenuState& menu, PausedPicture& picture) {
   Renderer& renderer = game.renderer;
+  if (!renderer.device || !renderer.device->IsReady()) return;
+  const TextureHandle kept = KeptPicture(game, picture);
   BeginFrame(renderer, true);
-  DrawMissionPicture(game);
-  DrawFade(renderer, kBackdropDarkening);
+  if (kept != kNoTexture)
+    CopyKeptPicture(renderer, kept);
+  else
+    DrawDarkenedMission(game);
   if (game.records.menuLanguage == 0) {
     for (const SheetPiece& piece : kWindowPieces) DrawPiece(renderer, piece, 0.0f, 255);
   } else {
@@ -154,12 +201,20 @@ void DrawPauseMenu(GameState& game, const PauseMenuState& menu) {
   // The mouse pointer, placed in window pixels.
   DrawShipSprite(renderer, static_cast<float>(game.snapshot.cursorX),
                  static_cast<float>(game.snapshot.cursorY), 128, 0, 0.0f, 0, 255, 16);
-  DrawFade(renderer, menu.fade);
+  // Fade 0 would cover the whole screen with a quad that changes nothing.
+  if (menu.fade > 0) DrawFade(renderer, menu.fade);
   EndFrame(renderer);
 }
 
-PauseAnswer RunPauseMenu(GameState& game) {
-  LoadScreenSet(game.renderer, kTitleScreenSet);
+void ReleasePausedPicture(Renderer& renderer, PausedPicture& picture) {
+  if (picture.target != kNoTexture && renderer.device)
+    renderer.device->DestroyTexture(picture.target);
+  picture.target = kNoTexture;
+}
+
+namespace {
+
+PauseAnswer RunPauseFrames(GameState& game, PausedPicture& picture) {
   SceneFrames frames;
   if (!BeginSceneFrames(game, frames)) return PauseAnswer::kEndGame;
   ReadFrameInput(game);
@@ -173,11 +228,21 @@ PauseAnswer RunPauseMenu(GameState& game) {
   PauseAnswer answer = PauseAnswer::kReturn;
   while (!game.quitFlag) {
     if (StepPauseMenu(game, menu, answer)) return answer;
-    if (IsDrawnFrame(game)) DrawPauseMenu(game, menu);
+    if (IsDrawnFrame(game)) DrawPauseMenu(game, menu, picture);
     if (!PaceFrame(game, frames)) return PauseAnswer::kReturn;
     ReadFrameInput(game);
   }
   return PauseAnswer::kReturn;
+}
+
+}  // namespace
+
+PauseAnswer RunPauseMenu(GameState& game) {
+  LoadScreenSet(game.renderer, kTitleScreenSet);
+  PausedPicture picture;
+  const PauseAnswer answer = RunPauseFrames(game, picture);
+  ReleasePausedPicture(game.renderer, picture);
+  return answer;
 }
 
 }  // namespace dusk

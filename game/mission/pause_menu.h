@@ -35,8 +35,22 @@ int PausePulseBrightness(int pulse);
 // One frame of the menu after the input snapshot. True with `answer` once it has answered.
 bool StepPauseMenu(GameState& game, PauseMenuState& menu, PauseAnswer& answer);
 
+// The paused mission, darkened, behind the menu. The mission stands still while the menu is
+// up, so the picture is drawn once into a render target and copied every frame (a whole mission
+// picture costs milliseconds per frame on software OpenGL). It is drawn again when the device
+// lost its targets, and drawn every frame where it cannot be kept: no render targets, or scaled
+// drawing, whose smooth sampling would soften the copy.
+struct PausedPicture {
+  TextureHandle target = kNoTexture;
+  unsigned losses = 0;       // the device's count of target losses when it was drawn
+  bool unavailable = false;  // drawn every frame instead
+};
+
 // The mission picture, darkened, with the menu and its highlight over it.
-void DrawPauseMenu(GameState& game, const PauseMenuState& menu);
+void DrawPauseMenu(GameState& game, const PauseMenuState& menu, PausedPicture& picture);
+
+// Frees the kept picture (the menu closes, or the picture is drawn again).
+void ReleasePausedPicture(Renderer& renderer, PausedPicture& picture);
 
 // Runs the menu with its own frame loop until it answers. A quit answers kReturn (the mission
 // then sees QuitFlag), a failing frame gate at the start kEndGame.

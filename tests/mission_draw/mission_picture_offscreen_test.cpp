@@ -1,7 +1,8 @@
 // A shipped mission frame drawn by the real renderer (SDL's offscreen video driver, OpenGL on
 // Mesa) matches `dusksim --picture` of the same frame (SDL's software renderer) within a small
 // tolerance: both draw what the simulation computed, through the same drawing code. Glowing
-// frames drawn from the glow sheets match the same frames drawn pass by pass, pixel for pixel.
+// frames drawn from the glow sheets match the same frames drawn pass by pass, and the pause
+// menu over its kept picture matches it drawn over the whole mission picture, pixel for pixel.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "game/mission/mission_picture.h"
+#include "game/mission/pause_menu.h"
+#include "game/render/textures.h"
 #include "game/render/text_glow.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tools/sim/sim_picture.h"
@@ -33,7 +36,7 @@ int Channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> sh
 // the game state of a shipped frame.
 class OpenGlMission {
  public:
-  void Open() {
+  void Open(bool software = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform_ = std::make_unique<SdlPlatform>();
@@ -41,6 +44,7 @@ class OpenGlMission {
     services_ = platform_->services();
     ASSERT_TRUE(services_.window->Open("mission picture test", {kWidth, kHeight}, false));
     PrepareDrawingGameState(*game);
+    game->records.renderDevice = software ? 1 : 0;
     Renderer& renderer = game->renderer;
     renderer.device = services_.device;
     renderer.backBufferWidth = kWidth;
@@ -61,6 +65,9 @@ class OpenGlMission {
   }
   std::vector<std::uint32_t> Draw() {
     DrawMissionFrame(*game, true);
+    return Read();
+  }
+  std::vector<std::uint32_t> Read() {
     std::vector<std::uint32_t> drawn(kWidth * kHeight);
     EXPECT_TRUE(services_.device->ReadPixels(0, 0, kWidth, kHeight, drawn.data()));
     return drawn;
@@ -170,6 +177,46 @@ TEST(MissionPictureOffscreen, GlowingFramesFromGlowSheetsMatchEveryPassDrawn) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(glowing, 1000) << "the glow whitens the text";
+  }
+}
+
+TEST(MissionPictureOffscreen, PauseMenuOverItsKeptPictureMatchesItOverTheWholePicture) {
+  if (!EnterContent()) GTEST_SKIP() << "no built content in " << DUSK_CONTENT_GAME_DIR;
+  for (const bool software : {false, true}) {
+    SCOPED_TRACE(software ? "software renderer" : "OpenGL");
+    OpenGlMission mission;
+    ASSERT_NO_FATAL_FAILURE(mission.Capture(kFrame));
+    ASSERT_NO_FATAL_FAILURE(mission.Open(software));
+    GameState& game = *mission.game;
+    ASSERT_TRUE(LoadScreenSet(game.renderer, 0));
+    PauseMenuState menu;
+    menu.highlightAlpha = kPauseHighlightAlpha;
+    menu.highlightY = menu.targetY = kPauseEntrySpacing;
+    menu.pulse = 40;
+
+    PausedPicture kept;
+    DrawPauseMenu(game, menu, kept);
+    ASSERT_NE(kept.target, kNoTexture);
+    const std::vector<std::uint32_t> first = mission.Read();
+    menu.pulse = 41;  // a later frame: drawn from the picture kept by the first
+    DrawPauseMenu(game, menu, kept);
+    const std::vector<std::uint32_t> fromKept = mission.Read();
+    ReleasePausedPicture(game.renderer, kept);
+
+    PausedPicture everyFrame;
+    everyFrame.unavailable = true;
+    DrawPauseMenu(game, menu, everyFrame);
+    EXPECT_EQ(everyFrame.target, kNoTexture);
+    const std::vector<std::uint32_t> whole = mission.Read();
+    long long differing = 0, changedByPulse = 0, lit = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      differing += (fromKept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+      changedByPulse += (fromKept[i] & 0xFFFFFF) != (first[i] & 0xFFFFFF);
+      lit += (whole[i] & 0xFFFFFF) != 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changedByPulse, 0) << "the highlight's glow is drawn anew every frame";
+    EXPECT_GT(lit, static_cast<long long>(whole.size()) / 4) << "the picture is mostly black";
   }
 }
 
