@@ -6,6 +6,7 @@
 #include "game/frontend/menu_drawing.h"
 #include "game/frontend/title_scene.h"
 #include "game/render/sprite.h"
+#include "game/render/textures.h"
 #include "game/shell/backdrop.h"
 
 namespace dusk {
@@ -17,6 +18,7 @@ constexpr float kSlideStart = 1200.0f;
 constexpr float kSlidePerFrame = 12.0f;
 constexpr int kTopWidth = 512, kTopHeight = 320, kBandHeight = 192;
 constexpr float kBandLeftX = 100.0f, kBandRightX = 612.0f, kBandY = 560.0f;
+constexpr int kCell = 32;  // the texel cells whose coverage the renderer knows
 
 void DrawTopStrip(Renderer& renderer, int y, float shift, int alpha) {
   DrawSprite(renderer, shift, static_cast<float>(y), 0, y, kTopWidth, kStripHeight,
@@ -25,18 +27,44 @@ void DrawTopStrip(Renderer& renderer, int y, float shift, int alpha) {
              kTitleRightTexture, alpha, 0.0f, 0, kTopWidth, kStripHeight);
 }
 
+// Rows sy .. sy + height of a title picture at (x, y). Most of a title frame's pixels are
+// these pictures', and much of them is clear: unscaled, each row of 32-texel cells is drawn as
+// runs of cells that hold a visible texel, leaving out the all-clear cells, which would change
+// no pixel. Scaled drawing widens every sprite by half a pixel, so there the part is drawn whole.
+void DrawPicturePart(Renderer& renderer, int texture, float x, float y, int sy, int height,
+                     int alpha) {
+  if (renderer.backBufferWidth != 1024) {
+    DrawSprite(renderer, x, y, 0, sy, kTopWidth, static_cast<float>(height), texture, alpha,
+               0.0f, 0, kTopWidth, static_cast<float>(height));
+    return;
+  }
+  const TextureSlot& slot = renderer.screen[texture - kSpriteScreen0];
+  for (int row = sy; row < sy + height; row += kCell) {
+    const float top = y + static_cast<float>(row - sy);
+    const auto rowHeight = static_cast<float>(std::min(kCell, sy + height - row));
+    int runStart = -1;
+    for (int sx = 0; sx <= kTopWidth; sx += kCell) {
+      const bool visible = sx < kTopWidth && !IsEmptyCell(slot, sx, row);
+      if (visible && runStart < 0) runStart = sx;
+      if (visible || runStart < 0) continue;
+      const auto width = static_cast<float>(sx - runStart);
+      DrawSprite(renderer, x + static_cast<float>(runStart), top, runStart, row, width,
+                 rowHeight, texture, alpha, 0.0f, 0, width, rowHeight);
+      runStart = -1;
+    }
+  }
+}
+
 void DrawBand(Renderer& renderer, int alpha) {
-  DrawSprite(renderer, kBandLeftX, kBandY, 0, kTopHeight, kTopWidth, kBandHeight,
-             kTitleLeftTexture, alpha, 0.0f, 0, kTopWidth, kBandHeight);
-  DrawSprite(renderer, kBandRightX, kBandY, 0, kTopHeight, kTopWidth, kBandHeight,
-             kTitleRightTexture, alpha, 0.0f, 0, kTopWidth, kBandHeight);
+  DrawPicturePart(renderer, kTitleLeftTexture, kBandLeftX, kBandY, kTopHeight, kBandHeight,
+                  alpha);
+  DrawPicturePart(renderer, kTitleRightTexture, kBandRightX, kBandY, kTopHeight, kBandHeight,
+                  alpha);
 }
 
 void DrawTitlePicture(Renderer& renderer, int alpha) {
-  DrawSprite(renderer, 0, 0, 0, 0, kTopWidth, kTopHeight, kTitleLeftTexture, alpha, 0.0f, 0,
-             kTopWidth, kTopHeight);
-  DrawSprite(renderer, kTopWidth, 0, 0, 0, kTopWidth, kTopHeight, kTitleRightTexture, alpha,
-             0.0f, 0, kTopWidth, kTopHeight);
+  DrawPicturePart(renderer, kTitleLeftTexture, 0, 0, 0, kTopHeight, alpha);
+  DrawPicturePart(renderer, kTitleRightTexture, kTopWidth, 0, 0, kTopHeight, alpha);
   DrawBand(renderer, alpha);
 }
 
