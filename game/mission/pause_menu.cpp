@@ -181,7 +181,8 @@ void DrawPauseMenu(GameState& game, const PauseMenuState& menu, PausedPicture& p
   Renderer& renderer = game.renderer;
   if (!renderer.device || !renderer.device->IsReady()) return;
   const TextureHandle kept = KeptPicture(game, picture);
-  BeginFrame(renderer, true);
+  // The kept picture covers every pixel: no clear is needed below it.
+  BeginFrame(renderer, kept == kNoTexture);
   if (kept != kNoTexture)
     CopyKeptPicture(renderer, kept);
   else
