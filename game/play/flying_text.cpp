@@ -1,5 +1,6 @@
 #include "game/play/flying_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/play/world.h"
@@ -13,6 +14,7 @@ constexpr float kRadiusStep = 5.0f;
 constexpr float kAngleStep = 5.0f;
 constexpr float kLetterWidth = 32.0f;
 constexpr float kLineHeight = 32.0f;
+constexpr float kScreenWidth = 1024.0f;
 
 void CopyText(FlyingText& flying, const char* text) {
   size_t length = std::strlen(text);
@@ -57,6 +59,19 @@ void LayOutFlyingText(FlyingText& flying, const char* text, int angleStep, float
   }
   flying.startX = static_cast<float>((35 - longest) * 16);
   flying.startY = static_cast<float>(368 - (lineBreaks / 2) * 32);
+}
+
+void KeepFlyingTextOnScreen(FlyingText& flying) {
+  int widest = 0, line = 0;
+  for (int j = 0; j < flying.length; ++j) {
+    const char c = flying.text[j];
+    if (c == '\n')
+      line = 0;
+    else if (c != 'A')
+      widest = std::max(widest, ++line);
+  }
+  const float rightmost = kScreenWidth - kLetterWidth * static_cast<float>(widest);
+  flying.startX = std::max(0.0f, std::min(flying.startX, rightmost));
 }
 
 void ReplaceFlyingText(FlyingText& flying, const char* text) { CopyText(flying, text); }

@@ -28,6 +28,11 @@ struct FlyingText {
 // (angleStep * j) mod 360 and waits delayStep * j frames. "A" toggles the highlight.
 void LayOutFlyingText(FlyingText& flying, const char* text, int angleStep, float delayStep);
 
+// Moves the laid-out text so that it stays on the 1024-pixel-wide screen: measured by the
+// columns it draws (highlight toggles take none), it keeps its place unless its widest line
+// would run past the right edge; then it ends there (a 32-column table fills the width).
+void KeepFlyingTextOnScreen(FlyingText& flying);
+
 // Replaces the text only (same layout origin); used by the result screen's live tables.
 void ReplaceFlyingText(FlyingText& flying, const char* text);
 

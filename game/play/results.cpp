@@ -161,6 +161,9 @@ void StartResultSequence(PlayState& state, const char* text, int32_t gameOver) {
   result.gameOver = gameOver;
   if (gameOver) state.requests.music = kMusicGameOver;
   LayOutFlyingText(result.text, text, 30, 0.5f);
+  // The layout counts the highlight toggles as letters: the 32 columns of the table would start
+  // at x 16 and lose the last digit of the score column past the right edge.
+  KeepFlyingTextOnScreen(result.text);
   result.active = kResultRunning;
   result.state = 0;
   result.timer = 0;

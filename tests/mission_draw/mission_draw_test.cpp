@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/play/flying_text.h"
+#include "game/play/results.h"
 #include "tests/mission_draw/mission_draw_fixture.h"
 
 namespace dusk::test {
@@ -382,6 +383,93 @@ TEST_F(MissionDraw, GlowWithoutRenderTargetsDrawsEveryPass) {
   EXPECT_TRUE(std::all_of(plain.begin(), plain.end(), [&](const QuadView& q) {
     return q.index < glow.front().index;
   }));
+}
+
+struct OnScreenCase {
+  int32_t mission;
+  ResultTable table;
+  int32_t state, timer;
+  float left, right;  // of the drawn glyphs
+};
+
+TEST_F(MissionDraw, ResultTablesLieWhollyOnScreen) {
+  // Every form of the table at its widest, in each state that draws it laid out (state 2
+  // glowing): 32 columns of 32 pixels fill the 1024-pixel width from x 0. The highlight toggles
+  // of its mission number and percentages take no room.
+  const OnScreenCase cases[] = {
+      {3, ResultTable::kFirst, 1, 0, 0, 1024},
+      {3, ResultTable::kFirst, 2, 21, 0, 1024},
+      {3, ResultTable::kWaiting, 3, 0, 0, 1024},
+      {3, ResultTable::kCounting, 4, 0, 0, 1024},
+      {3, ResultTable::kFinal, 4, 0, 0, 1024},
+      {kUserMission, ResultTable::kFirst, 1, 0, 0, 1024},
+      {kUserMission, ResultTable::kFinal, 5, 0, 0, 1024},
+  };
+  PlayState& p = play();
+  ResultSequence& result = p.result;
+  for (int i = 0; i < 5; ++i) std::snprintf(result.hitRateTexts[i], 16, "  A100%%A");
+  for (int32_t& bonus : result.bonuses) bonus = -20000;
+  result.missionClock = 99 * 3600;
+  result.energyPercent = result.hitPointPercent = 100;
+  p.score = 1234567890;
+  for (const OnScreenCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.table) * 1000 + c.state * 10 + (c.mission == kUserMission));
+    p.setup.mission = c.mission;
+    char text[kFlyingTextCapacity];
+    FormatResultTable(p, ResultTable::kFirst, text, sizeof text);
+    StartResultSequence(p, text, 0);
+    FormatResultTable(p, c.table, text, sizeof text);
+    ReplaceFlyingText(result.text, text);
+    result.state = c.state;
+    result.timer = c.timer;
+    DrawOverlays();
+    float left = 1e9f, right = -1e9f;
+    int glyphs = 0;
+    for (const RecordedQuad& q : device.quads) {
+      if (q.target != kNoTexture || q.texture == kNoTexture ||
+          q.texture == Sheet(kTextureSmallFont))
+        continue;
+      ++glyphs;
+      left = std::min(left, q.corners[0].x);
+      right = std::max(right, q.corners[2].x);
+    }
+    EXPECT_GT(glyphs, 300);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(right, c.right);
+  }
+}
+
+TEST_F(MissionDraw, ResultLettersLandOnScreenAndTheGameOverTextKeepsItsPlace) {
+  // Letters land where the table is drawn; the game-over text (27 columns, no toggles) keeps
+  // its place at (35 - 27) x 16 = 128.
+  PlayState& p = play();
+  char table[kFlyingTextCapacity];
+  FormatResultTable(p, ResultTable::kFirst, table, sizeof table);
+  const struct {
+    const char* text;
+    int32_t gameOver;
+    float left, right;
+  } cases[] = {
+      {table, 0, 0, 1024},
+      {"missions failed !!         \npursuit plane was destroyed\n\n       --game over--       "
+       "\n\n                  try again",
+       1, 128, 128 + 27 * 32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gameOver);
+    StartResultSequence(p, c.text, c.gameOver);
+    int frames = 0;
+    while (!StepFlyingLetters(p.result.text) && frames < 2000) ++frames;
+    float left = 1e9f, right = -1e9f;
+    for (int j = 0; j < p.result.text.length; ++j) {
+      const FlyingLetter& letter = p.result.text.letters[j];
+      if (letter.character == '\n' || letter.character == 'A') continue;
+      left = std::min(left, letter.x);
+      right = std::max(right, letter.x + 32);
+    }
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(right, c.right);
+  }
 }
 
 TEST_F(MissionDraw, NewBestTimeIsAnnouncedOnlyWhenBeaten) {
