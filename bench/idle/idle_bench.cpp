@@ -5,6 +5,8 @@
 // intro, the music thread's first look at its request) the process's CPU time of all threads
 // is read over a few seconds of wall time and reported as a share of one core; the main
 // thread's own share tells the game loop from the renderer's, mixer's and decoder's threads.
+// Other programs busy on the machine make the game miss frames (fps below 60), so the figures
+// come with the load average and the CPU time of one drawn frame.
 // Needs the built content; no display, no sound card, no input.
 
 #include <benchmark/benchmark.h>
@@ -197,7 +199,11 @@ void RunIdleScene(benchmark::State& state, IdleSetup setup) {
     state.SetIterationTime(wall);
     state.counters["cpu_pct"] = 100.0 * (last.process - first.process) / wall;
     state.counters["main_pct"] = 100.0 * (last.mainThread - first.mainThread) / wall;
-    state.counters["fps"] = static_cast<double>(last.drawn - first.drawn) / wall;
+    const auto frames = static_cast<double>(last.drawn - first.drawn);
+    state.counters["fps"] = frames / wall;
+    // What one drawn frame costs: on a busy machine frames are missed, which lowers cpu_pct.
+    if (frames > 0)
+      state.counters["cpu_ms_per_frame"] = 1000.0 * (last.process - first.process) / frames;
     double load[1] = {0};
     if (getloadavg(load, 1) == 1) state.counters["load1"] = load[0];
   }
