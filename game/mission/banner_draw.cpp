@@ -7,6 +7,20 @@
 #include "game/render/sprite.h"
 
 namespace dusk {
+namespace {
+
+// The fade at alpha 255 leaves opaque black; clearing gives the same pixels without blending a
+// whole screen.
+void ClearToBlack(Renderer& renderer) {
+  if (renderer.device && renderer.device->IsReady()) renderer.device->Clear(0xFF000000u);
+}
+
+}  // namespace
+
+bool CompletionDarkeningIsOpaque(const Banner& banner) {
+  return banner.active != 0 && banner.kind == kBannerCompletion && banner.phase == 6 &&
+         banner.frameCount >= 255;
+}
 
 void DrawBanner(Renderer& renderer, const Banner& banner) {
   if (banner.active == 0) return;
@@ -35,7 +49,10 @@ void DrawBanner(Renderer& renderer, const Banner& banner) {
       break;
     }
     case 6: {
-      DrawFade(renderer, banner.frameCount);
+      if (CompletionDarkeningIsOpaque(banner))
+        ClearToBlack(renderer);
+      else
+        DrawFade(renderer, banner.frameCount);
       const int alpha = banner.timer <= 100 ? 255 : 255 - (2 * banner.timer - 200);
       DrawLaidOutText(renderer, text, 0.0f, alpha);
       break;

@@ -33,6 +33,9 @@ void DrawPointer(Renderer& renderer, const PlayState& play, const WorldView& vie
 void DrawDebugOverlay(Renderer& renderer, const GameState& game, const FrameTiming& timing);
 void DrawCheatNotices(Renderer& renderer, const CheatState& cheats);
 void DrawBanner(Renderer& renderer, const Banner& banner);
+// Whether the completion banner's darkening (alpha = its frame count) has turned opaque: from
+// then on nothing drawn before it shows, and the screen is cleared to black instead.
+bool CompletionDarkeningIsOpaque(const Banner& banner);
 void DrawResultScreen(Renderer& renderer, const PlayState& play);
 
 // Heading the ship faces: from the back buffer's centre to the pointer, both in pixels.

@@ -7,6 +7,8 @@ namespace dusk {
 void DrawMissionPicture(GameState& game) {
   Renderer& renderer = game.renderer;
   const PlayState& play = game.play;
+  // Under an opaque darkening (the whole result screen) nothing of the picture would show.
+  if (CompletionDarkeningIsOpaque(play.banner)) return;
   const WorldView view = ViewOf(play);
   TerrainWindow terrain;
   BuildTerrainWindow(renderer, play, view, terrain);
@@ -29,8 +31,10 @@ void DrawMissionPicture(GameState& game) {
 
 void DrawMissionOverlays(GameState& game, const FrameTiming& timing) {
   Renderer& renderer = game.renderer;
-  DrawDebugOverlay(renderer, game, timing);
-  DrawCheatNotices(renderer, game.play.cheats);
+  if (!CompletionDarkeningIsOpaque(game.play.banner)) {
+    DrawDebugOverlay(renderer, game, timing);
+    DrawCheatNotices(renderer, game.play.cheats);
+  }
   DrawBanner(renderer, game.play.banner);
   DrawResultScreen(renderer, game.play);
 }

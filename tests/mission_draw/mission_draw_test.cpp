@@ -365,6 +365,29 @@ TEST_F(MissionDraw, BannerPhases) {
   }
 }
 
+TEST_F(MissionDraw, OpaqueCompletionDarkeningLeavesOutWhatItHides) {
+  // The completion banner darkens with alpha = its frame count: opaque from 255 on, when the
+  // world, the heads-up display and the cheat notices under it are left out and the screen is
+  // cleared to black instead of being covered.
+  play().cheats.invincible = 1;
+  for (int frameCount : {254, 255, 400}) {
+    SCOPED_TRACE(frameCount);
+    StartBanner(play(), kBannerCompletion, 6, 150, frameCount);
+    const bool opaque = frameCount >= 255;
+    Draw();
+    EXPECT_EQ(device.quads.empty(), opaque);
+    const int clearsBefore = device.clears;
+    DrawOverlays();
+    EXPECT_EQ(device.clears, clearsBefore + (opaque ? 1 : 0));
+    if (opaque) {
+      EXPECT_EQ(device.lastClear, 0xFF000000u);
+    }
+    EXPECT_EQ(Quads(kNoTexture).size(), opaque ? 0u : 1u);  // the fade quad
+    EXPECT_EQ(QuadsOf(kTextureSmallFont).empty(), opaque);  // the cheat notice
+    EXPECT_FALSE(OnBackBuffer(QuadsOf(kTextureLargeFont)).empty());  // the banner text
+  }
+}
+
 TEST_F(MissionDraw, GlowWithoutRenderTargetsDrawsEveryPass) {
   device.failRenderTargets = true;
   StartBanner(play(), kBannerStart, 2, 3, 100);
