@@ -75,8 +75,13 @@ bool ToggleFullScreen(Renderer& renderer) {
 bool RestoreDevice(Renderer& renderer) {
   if (!renderer.device || !renderer.device->IsReady()) return false;
   if (!renderer.device->TakeDeviceReset()) return true;
-  for (TextureSlot& slot : renderer.named) slot.handle = kNoTexture;
-  for (TextureSlot& slot : renderer.screen) slot.handle = kNoTexture;
+  // The dropped textures are still the device's to free; only their pixels are gone.
+  auto letGo = [&](TextureSlot& slot) {
+    if (slot.handle != kNoTexture) renderer.device->DestroyTexture(slot.handle);
+    slot.handle = kNoTexture;
+  };
+  for (TextureSlot& slot : renderer.named) letGo(slot);
+  for (TextureSlot& slot : renderer.screen) letGo(slot);
   return ReuploadTextures(renderer);
 }
 
