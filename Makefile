@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 GAME_DIR := $(CURDIR)/build/game
 
-.PHONY: deps build run test test-unit bench clean
+.PHONY: deps build run test test-unit tsan bench clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -33,8 +33,13 @@ test: build
 test-unit: build
 	cd build && ctest --output-on-failure -j$(JOBS)
 
+# The threaded tests, a timedemo and a short run of the game under ThreadSanitizer, in
+# build-tsan/. Run by hand when threads or what they share change: it is not part of `test`.
+tsan: build
+	JOBS=$(JOBS) ./scripts/tsan-check.sh $(GAME_DIR)
+
 bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-tsan

@@ -39,6 +39,8 @@ void BestReplaySaver::Wait() {
 }
 
 std::string BestReplaySaver::Reason() const {
+  // The thread writes error_ before it publishes kFailed; seeing kFailed makes it safe to read.
+  if (state_.load() != State::kFailed) return "";
   return error_ != 0 ? std::strerror(error_) : "";
 }
 

@@ -39,7 +39,8 @@ class BestReplaySaver {
   // for first).
   void Start(const std::string& path, const ReplayHeader& header, const ReplayBuffer& buffer);
   State Poll() const { return state_.load(); }
-  // The path of the last write and, once waited for, the system's reason when it failed.
+  // The path of the last write and the system's reason when it failed (empty until Poll says
+  // kFailed, so it may be asked for while the thread writes).
   const std::string& Path() const { return path_; }
   std::string Reason() const;
   // Waits for a write in progress.
@@ -51,7 +52,7 @@ class BestReplaySaver {
   std::thread thread_;
   std::atomic<State> state_{State::kIdle};
   std::string path_;
-  int error_ = 0;  // written by the thread, read after joining it
+  int error_ = 0;  // written by the thread before it stores its outcome in state_
   ReplayHeader header_;
   std::vector<ReplayFrame> frames_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -105,6 +107,31 @@ TEST(BestReplaySaver, ReplacesAnOlderFileAndReportsAFailedWrite) {
   EXPECT_EQ(saver.Poll(), BestReplaySaver::State::kFailed);
   EXPECT_NE(saver.Path().find("missing"), std::string::npos);
   EXPECT_FALSE(saver.Reason().empty());
+}
+
+// The main thread polls the saver every frame while the thread writes: the reason may be asked
+// for at any time, is empty until a failure is known and then names the failure whole.
+TEST(BestReplaySaver, ReasonCanBeAskedWhileTheThreadWrites) {
+  TempFolder temp;
+  auto buffer = std::make_unique<ReplayBuffer>();
+  const ReplayHeader full{1, 1, kReplayFrames, 0};
+  const struct {
+    fs::path path;
+    BestReplaySaver::State outcome;
+    std::string reason;
+  } cases[] = {
+      {temp.path / "best.rpf", BestReplaySaver::State::kWritten, ""},
+      {temp.path / "missing" / "best.rpf", BestReplaySaver::State::kFailed,
+       std::strerror(ENOENT)},
+  };
+  for (const auto& c : cases) {
+    BestReplaySaver saver;
+    saver.Start(c.path.string(), full, *buffer);
+    while (saver.Poll() == BestReplaySaver::State::kWriting) EXPECT_EQ(saver.Reason(), "");
+    EXPECT_EQ(saver.Poll(), c.outcome);
+    EXPECT_EQ(saver.Reason(), c.reason);
+    saver.Wait();
+  }
 }
 
 }  // namespace
