@@ -127,7 +127,11 @@ TEST(BestReplaySaver, ReasonCanBeAskedWhileTheThreadWrites) {
   for (const auto& c : cases) {
     BestReplaySaver saver;
     saver.Start(c.path.string(), full, *buffer);
-    while (saver.Poll() == BestReplaySaver::State::kWriting) EXPECT_EQ(saver.Reason(), "");
+    while (saver.Poll() == BestReplaySaver::State::kWriting) {
+      // The outcome may be published between the two calls: then the whole reason shows.
+      const std::string reason = saver.Reason();
+      EXPECT_TRUE(reason.empty() || reason == c.reason) << reason;
+    }
     EXPECT_EQ(saver.Poll(), c.outcome);
     EXPECT_EQ(saver.Reason(), c.reason);
     saver.Wait();
