@@ -162,6 +162,14 @@ void MusicPlayer::StopLocked() {
   streamActive_ = false;
 }
 
+void MusicPlayer::StopFadedOutTrack() {
+  std::lock_guard lock(operationMutex_);
+  if (!stopRequest_) return;
+  StopLocked();
+  currentPath_.clear();
+  stopRequest_ = false;
+}
+
 void MusicPlayer::PauseMusic(bool restore) {
   std::lock_guard lock(operationMutex_);
   std::lock_guard volumeLock(volumeMutex_);
@@ -230,11 +238,6 @@ std::string MusicPlayer::TakeMusicRequest() {
 std::string MusicPlayer::CurrentPath() const {
   std::lock_guard lock(operationMutex_);
   return currentPath_;
-}
-
-void MusicPlayer::ClearCurrentPath() {
-  std::lock_guard lock(operationMutex_);
-  currentPath_.clear();
 }
 
 bool MusicPlayer::HasTrack() const {

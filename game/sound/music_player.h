@@ -73,10 +73,13 @@ class MusicPlayer {
   // Set by the worker when a fade-out has reached silence.
   bool StopRequested() const { return stopRequest_; }
   void ClearStopRequest() { stopRequest_ = false; }
+  // The music thread's side of a finished fade-out: when the stop is still asked for, stops
+  // the track and forgets its path. Checked and done under one lock, so a track that another
+  // thread starts meanwhile (which drops the request) is neither stopped nor forgotten.
+  void StopFadedOutTrack();
 
   // "<folder>/<file>" of the track started last, or empty.
   std::string CurrentPath() const;
-  void ClearCurrentPath();
   bool HasTrack() const;
   int CurrentVolume() const { return currentVolume_; }
   SoundBufferId BufferForTest() const;

@@ -24,12 +24,8 @@ void SleepUnlessQuit(std::chrono::milliseconds duration, const std::atomic<bool>
 void RunMusicThread(MusicPlayer& player, const std::atomic<bool>& quitFlag,
                     std::atomic<bool>& ended, MusicThreadTiming timing) {
   while (!quitFlag) {
-    if (player.StopRequested()) {
-      // A fade-out has reached silence: stop the track and forget it.
-      player.StopMusic();
-      player.ClearCurrentPath();
-      player.ClearStopRequest();
-    }
+    // A fade-out that has reached silence: stop the track and forget it.
+    player.StopFadedOutTrack();
     const std::string request = player.TakeMusicRequest();
     if (request.empty()) {
       SleepUnlessQuit(timing.idlePoll, quitFlag);

@@ -187,6 +187,12 @@ TEST_F(MusicPlayerTest, StartingATrackClearsAPendingStopRequest) {
   player_.PlayRequestedMusic("b.ogg");
   EXPECT_FALSE(player_.StopRequested());
   EXPECT_TRUE(player_.HasTrack());
+  // The music thread comes round to the finished fade only now.
+  const SoundBufferId buffer = player_.BufferForTest();
+  player_.StopFadedOutTrack();
+  EXPECT_EQ(player_.BufferForTest(), buffer);
+  EXPECT_TRUE(mixer_.IsPlaying(buffer));
+  EXPECT_EQ(player_.CurrentPath(), (folder_.path() / "bgm" / "b.ogg").string());
 }
 
 TEST_F(MusicPlayerTest, SameTrackIsNotRestartedAndEmptyNameRestartsTheCurrentOne) {
