@@ -13,13 +13,15 @@ SdlInput::~SdlInput() { Close(); }
 void SdlInput::ReadKeyboard(std::array<bool, kScanCodeCount>& keys) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
-  for (int code = 0; code < kScanCodeCount; ++code) keys[code] = code < count && state[code];
+  const InputTaps& taps = window_.taps();
+  for (int code = 0; code < kScanCodeCount; ++code)
+    keys[code] = (code < count && state[code]) || taps.keys[code];
 }
 
 MouseReading SdlInput::ReadMouse() {
   MouseReading reading;
   int windowX = 0, windowY = 0;
-  Uint32 buttons = SDL_GetMouseState(&windowX, &windowY);
+  Uint32 buttons = SDL_GetMouseState(&windowX, &windowY) | window_.taps().mouseButtons;
   SDL_Window* window = window_.handle();
   reading.inside = window && SDL_GetMouseFocus() == window;
   float logicalX = static_cast<float>(windowX), logicalY = static_cast<float>(windowY);

@@ -53,6 +53,7 @@ void SdlWindow::SetFullScreen(bool fullScreen, PixelSize client) {
 }
 
 void SdlWindow::PumpEvents() {
+  taps_ = InputTaps{};
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -70,10 +71,17 @@ void SdlWindow::PumpEvents() {
         if (notches != 0 && onWheel) onWheel(notches);
         break;
       }
-      case SDL_KEYDOWN:
+      case SDL_KEYDOWN: {
+        const int code = event.key.keysym.scancode;
+        if (code >= 0 && code < kScanCodeCount) taps_.keys[code] = true;
         if (event.key.keysym.scancode == SDL_SCANCODE_PRINTSCREEN && !event.key.repeat &&
             onScreenshot)
           onScreenshot();
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button >= 1 && event.button.button <= 32)
+          taps_.mouseButtons |= SDL_BUTTON(event.button.button);
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:

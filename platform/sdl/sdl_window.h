@@ -1,14 +1,24 @@
 #pragma once
-// The game window on SDL2. Its event pump feeds the input source (wheel) and tells the
-// render device when the driver dropped its textures.
+// The game window on SDL2. Its event pump feeds the input source (wheel, keys and buttons
+// tapped between two samples) and tells the render device when the driver dropped its textures.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
+#include "platform/raw_input.h"
 #include "platform/window.h"
 
 struct SDL_Window;
 
 namespace dusk {
+
+// Keys and mouse buttons that went down during the last pump. The game samples the devices
+// once a frame; a tap that goes down and up between two samples would otherwise never be seen.
+struct InputTaps {
+  std::array<bool, kScanCodeCount> keys{};  // by SDL scan code
+  std::uint32_t mouseButtons = 0;            // SDL_BUTTON() masks
+};
 
 class SdlWindow final : public Window {
  public:
@@ -25,6 +35,7 @@ class SdlWindow final : public Window {
                    const std::string& text) override;
 
   SDL_Window* handle() const { return window_; }
+  const InputTaps& taps() const { return taps_; }
   // Called from the pump for each wheel movement (notches, + away from the user).
   std::function<void(int)> onWheel;
   // Called from the pump when the renderer lost its textures.
@@ -36,6 +47,7 @@ class SdlWindow final : public Window {
   SDL_Window* window_ = nullptr;
   bool active_ = true;
   int closeRequests_ = 0;
+  InputTaps taps_;
 };
 
 }  // namespace dusk
