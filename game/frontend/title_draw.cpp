@@ -33,7 +33,7 @@ void DrawTopStrip(Renderer& renderer, int y, float shift, int alpha) {
 // no pixel. Scaled drawing widens every sprite by half a pixel, so there the part is drawn whole.
 void DrawPicturePart(Renderer& renderer, int texture, float x, float y, int sy, int height,
                      int alpha) {
-  if (renderer.backBufferWidth != 1024) {
+  if (DrawsScaled(renderer)) {
     DrawSprite(renderer, x, y, 0, sy, kTopWidth, static_cast<float>(height), texture, alpha,
                0.0f, 0, kTopWidth, static_cast<float>(height));
     return;

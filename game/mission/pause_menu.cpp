@@ -102,12 +102,11 @@ TextureHandle KeptPicture(GameState& game, PausedPicture& picture) {
   if (picture.target != kNoTexture && picture.losses == device.RenderTargetLosses())
     return picture.target;
   ReleasePausedPicture(renderer, picture);
-  // Drawing is scaled at every back-buffer width but 1024 (see DrawSprite).
-  if (picture.unavailable || renderer.backBufferWidth != 1024) return kNoTexture;
-  const TextureHandle target = device.CreateRenderTarget(
-      static_cast<int>(renderer.backBufferWidth), static_cast<int>(renderer.backBufferHeight));
-  if (target == kNoTexture || !device.SetRenderTarget(target)) {
-    device.DestroyTexture(target);
+  if (picture.unavailable || DrawsScaled(renderer)) return kNoTexture;
+  const TextureHandle target = BeginDrawingIntoNewTarget(
+      renderer, static_cast<int>(renderer.backBufferWidth),
+      static_cast<int>(renderer.backBufferHeight));
+  if (target == kNoTexture) {
     picture.unavailable = true;
     return kNoTexture;
   }

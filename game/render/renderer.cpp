@@ -46,7 +46,7 @@ bool CreateDevice(Renderer& renderer, const RecordsFile& records) {
   settings.software = renderer.softwareDevice != 0;
   // Drawing is scaled at every size but 1024 wide; smooth sampling then, with 31-texel cells
   // so that the filter does not bleed into the neighbouring cell.
-  settings.linearFilter = renderer.backBufferWidth != 1024;
+  settings.linearFilter = DrawsScaled(renderer);
   settings.integerScale = ScalesInWholeSteps(records);
   if (!renderer.device->Create(settings)) {
     if (renderer.window)
@@ -83,6 +83,17 @@ bool RestoreDevice(Renderer& renderer) {
   for (TextureSlot& slot : renderer.named) letGo(slot);
   for (TextureSlot& slot : renderer.screen) letGo(slot);
   return ReuploadTextures(renderer);
+}
+
+TextureHandle BeginDrawingIntoNewTarget(Renderer& renderer, int width, int height) {
+  RenderDevice& device = *renderer.device;
+  const TextureHandle target = device.CreateRenderTarget(width, height);
+  if (target == kNoTexture) return kNoTexture;
+  if (!device.SetRenderTarget(target)) {
+    device.DestroyTexture(target);
+    return kNoTexture;
+  }
+  return target;
 }
 
 void BeginFrame(Renderer& renderer, bool clear) {

@@ -71,6 +71,11 @@ struct Renderer {
   int softwareDevice = 0;      // the records' choice of the reference rasteriser
 };
 
+// Drawing is scaled to the back buffer at every width but the design's 1024: sprites are then
+// widened by half a pixel and sampled smoothly, so pieces drawn side by side overlap and edge
+// texels mix with what lies below.
+inline bool DrawsScaled(const Renderer& renderer) { return renderer.backBufferWidth != 1024; }
+
 // Creates the device for the back-buffer size already set in the renderer. On failure shows
 // the error message and returns false.
 bool CreateDevice(Renderer& renderer, const RecordsFile& records);
@@ -79,6 +84,10 @@ bool CreateDevice(Renderer& renderer, const RecordsFile& records);
 bool ToggleFullScreen(Renderer& renderer);
 // Brings the textures back after the device lost them; false when that fails.
 bool RestoreDevice(Renderer& renderer);
+// Makes a `width` x `height` render target of transparent black and sends the drawing into it,
+// until the caller sends it back with SetRenderTarget(kNoTexture). kNoTexture, with nothing
+// left behind, when the device cannot draw into textures.
+TextureHandle BeginDrawingIntoNewTarget(Renderer& renderer, int width, int height);
 // Starts a drawn frame, clearing the back buffer to opaque black when `clear` is set.
 void BeginFrame(Renderer& renderer, bool clear);
 void EndFrame(Renderer& renderer);

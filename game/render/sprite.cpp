@@ -103,7 +103,7 @@ void DrawSprite(Renderer& renderer, float x, float y, int sx, int sy, float w, f
   alpha = std::clamp(alpha, 0, 255);
 
   float cell = kFullCell;
-  if (texture < 20 && renderer.backBufferWidth != 1024) {
+  if (texture < 20 && DrawsScaled(renderer)) {
     w = (w + 0.5f) / renderer.scaleX;
     h = (h + 0.5f) / renderer.scaleY;
     cell = kScaledCell;

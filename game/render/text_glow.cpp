@@ -22,12 +22,9 @@ bool DrawNextSheet(Renderer& renderer) {
   RenderDevice& device = *renderer.device;
   GlowSheets& sheets = renderer.glowSheets;
   const TextureSlot& font = renderer.named[kTextureLargeFont];
-  const TextureHandle sheet = device.CreateRenderTarget(font.image.width, font.image.height);
+  const TextureHandle sheet =
+      BeginDrawingIntoNewTarget(renderer, font.image.width, font.image.height);
   if (sheet == kNoTexture) return false;
-  if (!device.SetRenderTarget(sheet)) {
-    device.DestroyTexture(sheet);
-    return false;
-  }
   if (sheets.built == 0) {
     device.SetBlendMode(BlendMode::kAlpha);
     DrawWholeSheet(device, font.handle, font.image, 255);
@@ -55,9 +52,8 @@ TextureHandle GlowSheet(Renderer& renderer, int passes) {
     ReleaseGlowSheets(renderer);
     sheets.losses = losses;
   }
-  // Drawing is scaled at every back-buffer width but 1024 (see DrawSprite).
   const TextureSlot& font = renderer.named[kTextureLargeFont];
-  if (sheets.unavailable || renderer.backBufferWidth != 1024 || font.handle == kNoTexture)
+  if (sheets.unavailable || DrawsScaled(renderer) || font.handle == kNoTexture)
     return kNoTexture;
   while (sheets.built < passes) {
     if (!DrawNextSheet(renderer)) {
