@@ -150,10 +150,10 @@ void RunIdleScene(benchmark::State& state, IdleSetup setup) {
     state.SkipWithError("no built content in " DUSK_CONTENT_GAME_DIR);
     return;
   }
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(content);
   const auto platform = StartOffscreenSdl(state);
   if (!platform) return;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(content);
 
   auto game = std::make_unique<GameState>();
   const bool title = setup.scene == IdleScene::kTitle;
