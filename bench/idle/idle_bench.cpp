@@ -27,7 +27,7 @@
 #include "game/render/textures.h"
 #include "game/shell/backdrop.h"
 #include "game/shell/startup.h"
-#include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/window_render_device.h"
 #include "tools/sim/sim_run.h"
 
 namespace dusk {
@@ -187,7 +187,7 @@ void RunIdleScene(benchmark::State& state, IdleSetup setup) {
       RunPauseMenu(*game);
     }
     // The renderer really used: the OpenGL device falls back to the software one.
-    state.SetLabel(static_cast<SdlRenderDevice*>(services.device)->BackendName());
+    state.SetLabel(static_cast<WindowRenderDevice*>(services.device)->BackendName());
     ReleaseGameDevices(*game);
     if (!window.done()) {
       state.SkipWithError("the scene ended before the measured time was over");

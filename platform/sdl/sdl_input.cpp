@@ -25,12 +25,13 @@ MouseReading SdlInput::ReadMouse() {
   SDL_Window* window = window_.handle();
   reading.inside = window && SDL_GetMouseFocus() == window;
   float logicalX = static_cast<float>(windowX), logicalY = static_cast<float>(windowY);
-  if (SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr) {
-    SDL_RenderWindowToLogical(renderer, windowX, windowY, &logicalX, &logicalY);
-    int width = 0, height = 0;
-    SDL_RenderGetLogicalSize(renderer, &width, &height);
+  if (const std::optional<PictureArea>& area = window_.pictureArea()) {
+    const PointF at = WindowToBackBuffer(*area, logicalX, logicalY);
+    logicalX = at.x;
+    logicalY = at.y;
     // The letterbox bars are outside the back buffer.
-    if (logicalX < 0 || logicalY < 0 || logicalX > width || logicalY > height)
+    if (logicalX < 0 || logicalY < 0 || logicalX > static_cast<float>(area->backBufferWidth) ||
+        logicalY > static_cast<float>(area->backBufferHeight))
       reading.inside = false;
   }
   reading.x = static_cast<int>(std::floor(logicalX));
@@ -54,9 +55,11 @@ void SdlInput::WarpMouse(int x, int y) {
   SDL_Window* window = window_.handle();
   if (!window) return;
   int windowX = x, windowY = y;
-  if (SDL_Renderer* renderer = SDL_GetRenderer(window))
-    SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &windowX,
-                              &windowY);
+  if (const std::optional<PictureArea>& area = window_.pictureArea()) {
+    const PointF at = BackBufferToWindow(*area, static_cast<float>(x), static_cast<float>(y));
+    windowX = static_cast<int>(at.x);
+    windowY = static_cast<int>(at.y);
+  }
   SDL_WarpMouseInWindow(window, windowX, windowY);
 }
 

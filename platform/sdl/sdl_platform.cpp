@@ -7,16 +7,16 @@
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_render_device.h"
 #include "platform/steady_clock.h"
 
 namespace dusk {
 
 struct SdlPlatform::Parts {
   SdlWindow window;
-  SdlRenderDevice device{window};
+  WindowRenderDevice device{window};
   SdlInput input{window};
   SteadyClock clock;
   std::unique_ptr<SdlAudioDevice> audio;
@@ -35,7 +35,7 @@ SdlPlatform::SdlPlatform() {
   parts_->window.onDeviceReset = [this] { parts_->device.NoteDeviceReset(); };
   // The picture drawn last, saved in screenshots/ of the working folder.
   parts_->window.onScreenshot = [this] {
-    SaveScreenshot(parts_->window.handle(), parts_->device, "screenshots");
+    SaveScreenshot(parts_->window, parts_->device, "screenshots");
   };
   std::string audioError;
   parts_->audio = SdlAudioDevice::Open(&audioError);

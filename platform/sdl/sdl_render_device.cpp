@@ -61,6 +61,7 @@ bool SdlRenderDevice::Create(const DeviceSettings& settings) {
   SDL_RenderSetLogicalSize(renderer_, settings.backBufferWidth, settings.backBufferHeight);
   wholeStepsOn_ = false;
   FitScalingToOutput();
+  PublishPictureArea();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_BlendMode one = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -81,7 +82,10 @@ void SdlRenderDevice::Release() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   textures_.clear();
   currentTarget_ = kNoTexture;
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    SDL_DestroyRenderer(renderer_);
+    if (window_) window_->ClearPictureArea();
+  }
   renderer_ = nullptr;
   ++targetLosses_;
 }
@@ -244,6 +248,33 @@ void SdlRenderDevice::Present() {
   SDL_RenderPresent(renderer_);
   // The window may have changed size (full screen, another display): the next frame fits.
   FitScalingToOutput();
+  PublishPictureArea();
+}
+
+// Where SDL letterboxes the logical size into the window, for the pointer mapping and
+// screenshots.
+void SdlRenderDevice::PublishPictureArea() {
+  if (!window_ || !renderer_ || currentTarget_ != kNoTexture) return;
+  PictureArea area;
+  area.backBufferWidth = settings_.backBufferWidth;
+  area.backBufferHeight = settings_.backBufferHeight;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  SDL_RenderLogicalToWindow(renderer_, 0, 0, &left, &top);
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.backBufferWidth),
+                            static_cast<float>(area.backBufferHeight), &right, &bottom);
+  area.x = static_cast<float>(left);
+  area.y = static_cast<float>(top);
+  area.width = static_cast<float>(right - left);
+  area.height = static_cast<float>(bottom - top);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  area.pixelX = static_cast<int>(static_cast<float>(viewport.x) * scaleX);
+  area.pixelY = static_cast<int>(static_cast<float>(viewport.y) * scaleY);
+  area.pixelWidth = static_cast<int>(static_cast<float>(viewport.w) * scaleX);
+  area.pixelHeight = static_cast<int>(static_cast<float>(viewport.h) * scaleY);
+  window_->SetPictureArea(area);
 }
 
 // Whole-multiple scaling below one would draw the back buffer at its own size and cut off

@@ -65,6 +65,8 @@ class SdlRenderDevice final : public RenderDevice {
   // Turns whole-multiple scaling on when it is asked for and the output holds the back buffer
   // at least once, off otherwise.
   void FitScalingToOutput();
+  // Tells the window where the back buffer is shown.
+  void PublishPictureArea();
 
   SdlWindow* window_ = nullptr;
   SDL_Surface* target_ = nullptr;

@@ -7,19 +7,6 @@
 #include <vector>
 
 namespace dusk {
-namespace {
-
-// The part of the window the game draws into, in window pixels (full screen letterboxes it).
-SDL_Rect DrawnArea(SDL_Renderer* renderer) {
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer, &viewport);
-  float scaleX = 1.0f, scaleY = 1.0f;
-  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  return SDL_Rect{static_cast<int>(viewport.x * scaleX), static_cast<int>(viewport.y * scaleY),
-                  static_cast<int>(viewport.w * scaleX), static_cast<int>(viewport.h * scaleY)};
-}
-
-}  // namespace
 
 std::string ScreenshotFileName(std::time_t when, int attempt) {
   std::tm local{};
@@ -31,11 +18,12 @@ std::string ScreenshotFileName(std::time_t when, int attempt) {
   return name + ".png";
 }
 
-std::filesystem::path SaveScreenshot(SDL_Window* window, RenderDevice& device,
+std::filesystem::path SaveScreenshot(const SdlWindow& window, RenderDevice& device,
                                      const std::filesystem::path& folder) {
-  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
-  if (!renderer) return {};
-  const SDL_Rect area = DrawnArea(renderer);
+  if (!window.pictureArea()) return {};
+  // The part of the window the game draws into, in its pixels (full screen letterboxes it).
+  const PictureArea& drawn = *window.pictureArea();
+  const SDL_Rect area{drawn.pixelX, drawn.pixelY, drawn.pixelWidth, drawn.pixelHeight};
   if (area.w <= 0 || area.h <= 0) return {};
   std::vector<std::uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
   if (!device.ReadPixels(area.x, area.y, area.w, area.h, pixels.data())) {

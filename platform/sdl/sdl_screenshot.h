@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render_device.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace dusk {
 
@@ -18,7 +19,7 @@ std::string ScreenshotFileName(std::time_t when, int attempt);
 // Reads what `device` has drawn into `window` (before it is presented) and saves it in
 // `folder`, which is created when missing. The path, or why it failed, goes to standard
 // error. Returns the path, or an empty one on failure.
-std::filesystem::path SaveScreenshot(SDL_Window* window, RenderDevice& device,
+std::filesystem::path SaveScreenshot(const SdlWindow& window, RenderDevice& device,
                                      const std::filesystem::path& folder);
 
 }  // namespace dusk

@@ -18,8 +18,12 @@ PixelSize SdlWindow::DesktopSize() {
 bool SdlWindow::Open(const std::string& title, PixelSize client, bool fullScreen) {
   Close();
   // On a scaled desktop the drawing surface has the screen's own pixels, so the picture stays
-  // sharp; the mouse is mapped through the renderer's logical size (SdlInput), which accounts
-  // for the scale.
+  // sharp; the mouse is mapped through the picture area the drawing device publishes
+  // (SdlInput), which accounts for the scale.
+  // The game draws in two dimensions only: no depth or stencil buffer (a window with one
+  // keeps Mesa's software rasteriser off its fast path for pictures).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   // Full screen keeps the desktop's own mode; the renderer letterboxes the chosen size.
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -37,6 +41,7 @@ bool SdlWindow::Open(const std::string& title, PixelSize client, bool fullScreen
 void SdlWindow::Close() {
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  pictureArea_.reset();
 }
 
 void SdlWindow::SetFullScreen(bool fullScreen, PixelSize client) {

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/raw_input.h"
+#include "platform/sdl/picture_area.h"
 #include "platform/window.h"
 
 struct SDL_Window;
@@ -36,6 +38,10 @@ class SdlWindow final : public Window {
 
   SDL_Window* handle() const { return window_; }
   const InputTaps& taps() const { return taps_; }
+  // Where the drawing device shows the back buffer; none while no device draws.
+  const std::optional<PictureArea>& pictureArea() const { return pictureArea_; }
+  void SetPictureArea(const PictureArea& area) { pictureArea_ = area; }
+  void ClearPictureArea() { pictureArea_.reset(); }
   // Called from the pump for each wheel movement (notches, + away from the user).
   std::function<void(int)> onWheel;
   // Called from the pump when the renderer lost its textures.
@@ -48,6 +54,7 @@ class SdlWindow final : public Window {
   bool active_ = true;
   int closeRequests_ = 0;
   InputTaps taps_;
+  std::optional<PictureArea> pictureArea_;
 };
 
 }  // namespace dusk

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "game/render/sprite.h"
@@ -13,7 +14,8 @@
 #include "game/render/text_glow.h"
 #include "game/shell/loading_screen.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/window_render_device.h"
+#include "platform/sdl/picture_area.h"
 #include "platform/sdl/sdl_window.h"
 #include "shared/records/records_file.h"
 
@@ -56,7 +58,7 @@ class OffscreenRender : public ::testing::TestWithParam<bool> {
     renderer.backBufferHeight = height;
     ASSERT_TRUE(CreateDevice(renderer, records));
     const char* expected = GetParam() ? "software" : "opengl";
-    ASSERT_STREQ(static_cast<SdlRenderDevice*>(services.device)->BackendName(), expected);
+    ASSERT_STREQ(static_cast<WindowRenderDevice*>(services.device)->BackendName(), expected);
   }
   void TearDown() override {
     if (!platform) return;
@@ -84,26 +86,44 @@ class OffscreenRender : public ::testing::TestWithParam<bool> {
   }
 
   SDL_Window* WindowHandle() const { return static_cast<SdlWindow*>(services.window)->handle(); }
-  SDL_Renderer* SdlRenderer() const { return SDL_GetRenderer(WindowHandle()); }
 
-  // Where the back buffer lies in the window, as the pointer mapping sees it: its corners
-  // taken to window pixels, and the window's pixels at those corners taken back.
-  void ExpectPictureAt(const SDL_Rect& picture) {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    SDL_RenderLogicalToWindow(SdlRenderer(), 0, 0, &left, &top);
-    SDL_RenderLogicalToWindow(SdlRenderer(), static_cast<float>(renderer.backBufferWidth),
-                              static_cast<float>(renderer.backBufferHeight), &right, &bottom);
-    EXPECT_NEAR(left, picture.x, 1);
-    EXPECT_NEAR(top, picture.y, 1);
-    EXPECT_NEAR(right, picture.x + picture.w, 1);
-    EXPECT_NEAR(bottom, picture.y + picture.h, 1);
-    float x = -1, y = -1;
-    SDL_RenderWindowToLogical(SdlRenderer(), picture.x, picture.y, &x, &y);
-    EXPECT_NEAR(x, 0.0f, 1.0f);
-    EXPECT_NEAR(y, 0.0f, 1.0f);
-    SDL_RenderWindowToLogical(SdlRenderer(), picture.x + picture.w, picture.y + picture.h, &x, &y);
-    EXPECT_NEAR(x, static_cast<float>(renderer.backBufferWidth), 1.0f);
-    EXPECT_NEAR(y, static_cast<float>(renderer.backBufferHeight), 1.0f);
+  // Where the back buffer lies in the window: as the pointer mapping sees it (its corners
+  // taken to window pixels and back), and where a frame of white really lands (unless the
+  // window was resized: SDL's offscreen driver keeps its first drawing surface).
+  void ExpectPictureAt(const SDL_Rect& picture, PixelSize window, bool resized = false) {
+    const std::optional<PictureArea>& area =
+        static_cast<SdlWindow*>(services.window)->pictureArea();
+    ASSERT_TRUE(area.has_value());
+    const auto width = static_cast<float>(renderer.backBufferWidth);
+    const auto height = static_cast<float>(renderer.backBufferHeight);
+    const PointF topLeft = BackBufferToWindow(*area, 0, 0);
+    const PointF bottomRight = BackBufferToWindow(*area, width, height);
+    EXPECT_NEAR(topLeft.x, picture.x, 1);
+    EXPECT_NEAR(topLeft.y, picture.y, 1);
+    EXPECT_NEAR(bottomRight.x, picture.x + picture.w, 1);
+    EXPECT_NEAR(bottomRight.y, picture.y + picture.h, 1);
+    const PointF first = WindowToBackBuffer(*area, static_cast<float>(picture.x),
+                                            static_cast<float>(picture.y));
+    EXPECT_NEAR(first.x, 0.0f, 1.0f);
+    EXPECT_NEAR(first.y, 0.0f, 1.0f);
+    const PointF last = WindowToBackBuffer(*area, static_cast<float>(picture.x + picture.w),
+                                           static_cast<float>(picture.y + picture.h));
+    EXPECT_NEAR(last.x, width, 1.0f);
+    EXPECT_NEAR(last.y, height, 1.0f);
+
+    if (resized) return;
+    BeginFrame(renderer, true);
+    constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+    const Vertex corners[4] = {{0, 0, kWhite, 0, 0}, {width, 0, kWhite, 1, 0},
+                               {width, height, kWhite, 1, 1}, {0, height, kWhite, 0, 1}};
+    services.device->DrawQuad(kNoTexture, corners);
+    const Box lit = LitBox(Read(0, 0, window.width, window.height));
+    // The reference rasteriser may leave the last row or column of a picture scaled by a
+    // fraction unlit.
+    EXPECT_NEAR(lit.left, picture.x, 1);
+    EXPECT_NEAR(lit.top, picture.y, 1);
+    EXPECT_NEAR(lit.right, picture.x + picture.w - 1, 1);
+    EXPECT_NEAR(lit.bottom, picture.y + picture.h - 1, 1);
   }
 
   static Box LitBox(const Readback& r) {
@@ -233,32 +253,102 @@ TEST_P(OffscreenRender, GlowSheetsGiveTheSamePixelsAsDrawingEveryPass) {
   }
 }
 
+// A quad of `argb` from texel (0, 0) to (32, 32) of a 256 x 256 texture, or plain.
+void DrawTestQuad(RenderDevice& device, TextureHandle texture, float x, float y, float size,
+                  std::uint32_t argb) {
+  constexpr float kCell = 32.0f / 256.0f;
+  const Vertex corners[4] = {{x, y, argb, 0, 0},
+                             {x + size, y, argb, kCell, 0},
+                             {x + size, y + size, argb, kCell, kCell},
+                             {x, y + size, argb, 0, kCell}};
+  device.DrawQuad(texture, corners);
+}
+
+// Untinted, tinted and plain translucent quads over a blue backdrop: the colours worked by
+// hand, and the same pixels when the frame is drawn again (the hardware device once lost the
+// tinted quads from the second frame on).
+TEST_P(OffscreenRender, TranslucentQuadsBlendAsWorkedAndAgainTheSame) {
+  Open(1024, 768);
+  Install(kTexturePlayerShip, [](int x, int) { return x < 16 ? kKeyRgb : kNearKeyRgb; });
+  const TextureHandle ship = renderer.named[kTexturePlayerShip].handle;
+  RenderDevice& device = *services.device;
+  // A picture of half-transparent red, drawn untinted.
+  const TextureHandle halfRed =
+      device.CreateTexture(Image{256, 256, std::vector<std::uint32_t>(256 * 256, 0x80FF0000u)});
+  ASSERT_NE(halfRed, kNoTexture);
+  auto drawFrame = [&] {
+    BeginFrame(renderer, true);
+    DrawTestQuad(device, kNoTexture, 0, 0, 1024, 0xFF0000FFu);  // blue backdrop
+    DrawTestQuad(device, ship, 100, 100, 32, 0xFFFFFFFFu);      // untinted
+    DrawTestQuad(device, ship, 200, 100, 32, 0x80FFFFFFu);      // half transparent
+    DrawTestQuad(device, kNoTexture, 300, 100, 32, 0x40FFFFFFu);
+    DrawTestQuad(device, halfRed, 400, 100, 32, 0xFFFFFFFFu);
+    return Read(90, 90, 360, 50);
+  };
+  const Readback first = drawFrame();
+  EXPECT_EQ(first.At(104, 110), 0x0000FFu);    // the key shows the backdrop
+  EXPECT_EQ(first.At(124, 110), kNearKeyRgb);  // opaque texel
+  EXPECT_EQ(first.At(204, 110), 0x0000FFu);
+  // 0x1F3346 at 128/255 over 0x0000FF: 15.6, 25.6, 35.1 + 127.0.
+  const std::uint32_t half = first.At(224, 110);
+  EXPECT_NEAR(static_cast<int>(half >> 16), 16, 1);
+  EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 26, 1);
+  EXPECT_NEAR(static_cast<int>(half & 0xFF), 162, 1);
+  // White at 64/255 over blue: 64, 64, 255.
+  const std::uint32_t light = first.At(310, 110);
+  EXPECT_NEAR(static_cast<int>(light >> 16), 64, 1);
+  EXPECT_NEAR(static_cast<int>((light >> 8) & 0xFF), 64, 1);
+  EXPECT_EQ(light & 0xFF, 0xFFu);
+  // Red at 128/255 over blue: 128, 0, 127.
+  const std::uint32_t purple = first.At(410, 110);
+  EXPECT_NEAR(static_cast<int>(purple >> 16), 128, 1);
+  EXPECT_EQ((purple >> 8) & 0xFF, 0u);
+  EXPECT_NEAR(static_cast<int>(purple & 0xFF), 127, 1);
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(drawFrame().pixels, first.pixels);
+}
+
+// Many quads in a row, more than one draw call takes, keep their order: every quad is drawn,
+// and of quads drawn one over another the last shows.
+TEST_P(OffscreenRender, ManyQuadsAreAllDrawnInTheirOrder) {
+  Open(1024, 768);
+  Install(kTexturePlayerShip, [](int, int) { return kNearKeyRgb; });
+  const TextureHandle ship = renderer.named[kTexturePlayerShip].handle;
+  BeginFrame(renderer, true);
+  for (int i = 0; i < 50; ++i)
+    DrawTestQuad(*services.device, ship, 10.0f + 12.0f * static_cast<float>(i), 10, 8,
+                 0xFFFFFFFFu);
+  for (int i = 0; i < 49; ++i)
+    DrawTestQuad(*services.device, i % 2 ? ship : kNoTexture, 10, 40, 8,
+                 i % 2 ? 0xFFFFFFFFu : 0xFFFF0000u);
+  const Readback r = Read(0, 0, 640, 60);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(r.At(14 + 12 * i, 14), kNearKeyRgb) << "quad " << i;
+  EXPECT_EQ(r.At(14, 44), 0xFF0000u);  // the 49th is plain red
+}
+
 struct ScalingCase {
   const char* name;
   PixelSize window;
   int width, height;            // the back buffer
   std::int32_t integerScale;    // as stored in the records
-  bool wholeSteps;              // what the renderer must do
   SDL_Rect picture;             // the back buffer's place in the window
 };
 
 TEST_P(OffscreenRender, FullScreenScalingFollowsTheRecordsAndThePointerFollowsThePicture) {
   const ScalingCase cases[] = {
       // 1,000 / 480 = 2.08: twice, centred, with bars on all four sides.
-      {"whole steps", {1600, 1000}, 640, 480, kScaleWholeSteps, true, {160, 20, 1280, 960}},
+      {"whole steps", {1600, 1000}, 640, 480, kScaleWholeSteps, {160, 20, 1280, 960}},
       // 2.08 times, 1,333 wide and the full height: bars at the sides only.
-      {"fill", {1600, 1000}, 640, 480, kScaleToFill, false, {133, 0, 1333, 1000}},
-      {"unknown value fills", {1600, 1000}, 640, 480, 5, false, {133, 0, 1333, 1000}},
+      {"fill", {1600, 1000}, 640, 480, kScaleToFill, {133, 0, 1333, 1000}},
+      {"unknown value fills", {1600, 1000}, 640, 480, 5, {133, 0, 1333, 1000}},
       // The window at the back buffer's size: the picture is the same either way.
-      {"own size", {1024, 768}, 1024, 768, kScaleWholeSteps, true, {0, 0, 1024, 768}},
+      {"own size", {1024, 768}, 1024, 768, kScaleWholeSteps, {0, 0, 1024, 768}},
       // Smaller than the back buffer: whole steps would cut its edges off, so it is filled.
-      {"smaller output", {800, 600}, 1024, 768, kScaleWholeSteps, false, {0, 0, 800, 600}},
+      {"smaller output", {800, 600}, 1024, 768, kScaleWholeSteps, {0, 0, 800, 600}},
   };
   for (const ScalingCase& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.window, c.width, c.height, c.integerScale);
-    EXPECT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), c.wholeSteps ? SDL_TRUE : SDL_FALSE);
-    ExpectPictureAt(c.picture);
+    ExpectPictureAt(c.picture, c.window);
     TearDown();
   }
 }
@@ -267,18 +357,16 @@ TEST_P(OffscreenRender, FullScreenScalingFollowsTheRecordsAndThePointerFollowsTh
 // frame after the change is scaled for the new size.
 TEST_P(OffscreenRender, WholeStepsFollowTheWindowSize) {
   Open({1024, 768}, 1024, 768, kScaleWholeSteps);
-  ASSERT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), SDL_TRUE);
+  ExpectPictureAt({0, 0, 1024, 768}, {1024, 768});
   SDL_SetWindowSize(WindowHandle(), 800, 600);
   services.window->PumpEvents();
   services.device->Present();
-  EXPECT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), SDL_FALSE);
-  ExpectPictureAt({0, 0, 800, 600});
+  ExpectPictureAt({0, 0, 800, 600}, {800, 600}, true);
   // 1,000 / 768 = 1.3: once, centred.
   SDL_SetWindowSize(WindowHandle(), 1600, 1000);
   services.window->PumpEvents();
   services.device->Present();
-  EXPECT_EQ(SDL_RenderGetIntegerScale(SdlRenderer()), SDL_TRUE);
-  ExpectPictureAt({288, 116, 1024, 768});
+  ExpectPictureAt({288, 116, 1024, 768}, {1600, 1000}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, OffscreenRender, ::testing::Values(false, true),

@@ -1,0 +1,444 @@
+#include "platform/sdl/gl_render_device.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/sdl/sdl_window.h"
+
+namespace dusk {
+namespace {
+
+constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+// Quads per draw call. The rasteriser takes each six indices of a draw as one rectangle only
+// while the draw's vertices fit its vertex buffer in one piece; a longer draw is cut into
+// pieces at arbitrary vertices and its quads are drawn as triangles, several times slower
+// (measured: the title menu's 400 small particles cost 2.5 ms a frame in one draw call).
+constexpr std::size_t kQuadsPerDraw = 8;
+
+// True when every texel is either opaque or wholly clear with no colour (colour-keyed
+// pictures): blending such a texture drawn untinted gives the same pixels whether its colour
+// is taken as premultiplied by alpha or not.
+bool HasBinaryAlpha(const Image& image) {
+  for (std::uint32_t texel : image.pixels)
+    if ((texel >> 24) != 0xFF && texel != 0) return false;
+  return true;
+}
+
+constexpr const char* kVertexShader = R"(#version 110
+attribute vec2 position;
+attribute vec2 texCoord;
+attribute vec4 colour;
+uniform vec4 toClip;
+varying vec2 uv;
+varying vec4 tint;
+void main() {
+  uv = texCoord;
+  tint = colour;
+  gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
+}
+)";
+
+// One per Shading: vertex colour alone, the texture alone (the rasteriser's fast path for
+// untinted pictures), the texture times the vertex colour. The clamp changes no colour (both
+// factors lie in 0..1); it keeps the tinted quads off Mesa 22's llvmpipe span path for shaders
+// of only texture reads and products, which loses such quads from the second frame on (the
+// test TranslucentQuadsBlendAsWorkedAndAgainTheSame fails without it).
+constexpr const char* kFragmentShaders[] = {
+    R"(#version 110
+varying vec4 tint;
+void main() { gl_FragColor = tint; }
+)",
+    R"(#version 110
+uniform sampler2D picture;
+varying vec2 uv;
+void main() { gl_FragColor = texture2D(picture, uv); }
+)",
+    R"(#version 110
+uniform sampler2D picture;
+varying vec2 uv;
+varying vec4 tint;
+void main() { gl_FragColor = clamp(texture2D(picture, uv) * tint, 0.0, 1.0); }
+)",
+};
+
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColour = 2 };
+
+GLuint CompileShader(const GlFunctions& gl, GLenum kind, const char* source) {
+  const GLuint shader = gl.CreateShader(kind);
+  gl.ShaderSource(shader, 1, &source, nullptr);
+  gl.CompileShader(shader);
+  GLint compiled = GL_FALSE;
+  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_TRUE) return shader;
+  char log[512] = {};
+  gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+  std::fprintf(stderr, "OpenGL shader: %s\n", log);
+  gl.DeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice(SdlWindow& window) : window_(&window) {}
+
+GlRenderDevice::~GlRenderDevice() { Release(); }
+
+bool GlRenderDevice::Create(const DeviceSettings& settings) {
+  Release();
+  if (settings.software || !window_->handle()) return false;
+  settings_ = settings;
+  context_ = SDL_GL_CreateContext(window_->handle());
+  if (!context_) {
+    std::fprintf(stderr, "SDL_GL_CreateContext(): %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_->handle(), context_);
+  // Frame pacing is the game's own; presenting must not wait for vertical sync.
+  SDL_GL_SetSwapInterval(0);
+  if (!LoadGlFunctions(gl_) || !BuildPrograms()) {
+    Release();
+    return false;
+  }
+  gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+  gl_.EnableVertexAttribArray(kPosition);
+  gl_.EnableVertexAttribArray(kTexCoord);
+  gl_.EnableVertexAttribArray(kColour);
+  blend_ = BlendMode::kAlpha;
+  premultipliedBlend_ = false;
+  ApplyBlend();
+  deviceReset_ = false;
+  currentTarget_ = kNoTexture;
+  FitToWindow();
+  AimAtCurrentTarget();
+  return true;
+}
+
+bool GlRenderDevice::BuildPrograms() {
+  const GLuint vertex = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader);
+  if (!vertex) return false;
+  bool ok = true;
+  for (int i = 0; i < 3 && ok; ++i) {
+    const GLuint fragment = CompileShader(gl_, GL_FRAGMENT_SHADER, kFragmentShaders[i]);
+    if (!fragment) {
+      ok = false;
+      break;
+    }
+    const GLuint program = gl_.CreateProgram();
+    gl_.AttachShader(program, vertex);
+    gl_.AttachShader(program, fragment);
+    gl_.BindAttribLocation(program, kPosition, "position");
+    gl_.BindAttribLocation(program, kTexCoord, "texCoord");
+    gl_.BindAttribLocation(program, kColour, "colour");
+    gl_.LinkProgram(program);
+    gl_.DeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    gl_.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+      std::fprintf(stderr, "OpenGL: a shader program does not link\n");
+      gl_.DeleteProgram(program);
+      ok = false;
+      break;
+    }
+    programs_[i].program = program;
+    programs_[i].toClip = gl_.GetUniformLocation(program, "toClip");
+    gl_.UseProgram(program);
+    const GLint picture = gl_.GetUniformLocation(program, "picture");
+    if (picture >= 0) gl_.Uniform1i(picture, 0);
+  }
+  gl_.DeleteShader(vertex);
+  programBound_ = false;
+  return ok;
+}
+
+void GlRenderDevice::Release() {
+  batch_.clear();
+  batchIndices_.clear();
+  if (context_) {
+    for (const TextureEntry& entry : textures_) {
+      if (entry.framebuffer) gl_.DeleteFramebuffers(1, &entry.framebuffer);
+      if (entry.texture) gl_.DeleteTextures(1, &entry.texture);
+    }
+    for (Program& program : programs_)
+      if (program.program) gl_.DeleteProgram(program.program);
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    window_->ClearPictureArea();
+  }
+  for (Program& program : programs_) program = Program{};
+  textures_.clear();
+  currentTarget_ = kNoTexture;
+  programBound_ = false;
+  ++targetLosses_;
+}
+
+GlRenderDevice::TextureEntry* GlRenderDevice::EntryOf(TextureHandle texture) {
+  if (texture <= 0 || static_cast<std::size_t>(texture) > textures_.size()) return nullptr;
+  TextureEntry& entry = textures_[texture - 1];
+  return entry.texture ? &entry : nullptr;
+}
+
+TextureHandle GlRenderDevice::Store(const TextureEntry& entry) {
+  for (std::size_t i = 0; i < textures_.size(); ++i) {
+    if (!textures_[i].texture) {
+      textures_[i] = entry;
+      return static_cast<TextureHandle>(i + 1);
+    }
+  }
+  textures_.push_back(entry);
+  return static_cast<TextureHandle>(textures_.size());
+}
+
+// Pictures are kept as B8G8R8A8 (the byte order of our 0xAARRGGBB pixels in memory), the
+// layout the rasteriser copies fastest; an unsized internal format lets the driver keep it.
+GLuint GlRenderDevice::MakeTexture(int width, int height, const void* pixels) {
+  Flush();
+  GLuint texture = 0;
+  gl_.GenTextures(1, &texture);
+  gl_.BindTexture(GL_TEXTURE_2D, texture);
+  const GLint filter = settings_.linearFilter ? GL_LINEAR : GL_NEAREST;
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  batchTexture_ = texture;  // what is bound now
+  return texture;
+}
+
+TextureHandle GlRenderDevice::CreateTexture(const Image& image) {
+  if (!context_ || image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
+    return kNoTexture;
+  TextureEntry entry;
+  entry.texture = MakeTexture(image.width, image.height, image.pixels.data());
+  entry.width = image.width;
+  entry.height = image.height;
+  entry.binaryAlpha = HasBinaryAlpha(image);
+  return Store(entry);
+}
+
+TextureHandle GlRenderDevice::CreateRenderTarget(int width, int height) {
+  if (!context_ || width <= 0 || height <= 0) return kNoTexture;
+  TextureEntry entry;
+  entry.texture = MakeTexture(width, height, nullptr);
+  entry.width = width;
+  entry.height = height;
+  gl_.GenFramebuffers(1, &entry.framebuffer);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+  gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+  const bool complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    // A new target's pixels are undefined until something is drawn.
+    gl_.ClearColor(0, 0, 0, 0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+  }
+  const TextureEntry* drawingTo = EntryOf(currentTarget_);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawingTo ? drawingTo->framebuffer : 0);
+  if (!complete) {
+    std::fprintf(stderr, "OpenGL: cannot draw into a %d x %d texture\n", width, height);
+    gl_.DeleteFramebuffers(1, &entry.framebuffer);
+    gl_.DeleteTextures(1, &entry.texture);
+    return kNoTexture;
+  }
+  return Store(entry);
+}
+
+bool GlRenderDevice::SetRenderTarget(TextureHandle target) {
+  if (!context_) return false;
+  if (target == currentTarget_) return true;
+  if (target != kNoTexture) {
+    const TextureEntry* entry = EntryOf(target);
+    if (!entry || !entry->framebuffer) return false;
+  }
+  Flush();
+  currentTarget_ = target;
+  AimAtCurrentTarget();
+  return true;
+}
+
+void GlRenderDevice::DestroyTexture(TextureHandle texture) {
+  TextureEntry* entry = EntryOf(texture);
+  if (!entry) return;
+  Flush();
+  if (texture == currentTarget_) SetRenderTarget(kNoTexture);
+  if (entry->framebuffer) gl_.DeleteFramebuffers(1, &entry->framebuffer);
+  if (batchTexture_ == entry->texture) batchTexture_ = 0;
+  gl_.DeleteTextures(1, &entry->texture);
+  *entry = TextureEntry{};
+}
+
+void GlRenderDevice::AimAtCurrentTarget() {
+  const TextureEntry* target = EntryOf(currentTarget_);
+  if (target) {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    gl_.Viewport(0, 0, target->width, target->height);
+  } else {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The window's rows go bottom-up.
+    gl_.Viewport(area_.pixelX, drawableHeight_ - area_.pixelY - area_.pixelHeight,
+                 area_.pixelWidth, area_.pixelHeight);
+  }
+  programBound_ = false;  // the projection is set again at the next draw
+}
+
+void GlRenderDevice::ApplyBlend() {
+  switch (blend_) {
+    case BlendMode::kAlpha:
+      gl_.Enable(GL_BLEND);
+      // The same pixels as below for untinted colour-keyed pictures, through the
+      // rasteriser's fast path for premultiplied pictures.
+      if (premultipliedBlend_)
+        gl_.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      else
+        gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                              GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::kOpaque:
+      gl_.Disable(GL_BLEND);
+      break;
+    case BlendMode::kSourceOne:
+      gl_.Enable(GL_BLEND);
+      gl_.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+  }
+}
+
+void GlRenderDevice::SetBlendMode(BlendMode mode) {
+  if (mode == blend_) return;
+  Flush();
+  blend_ = mode;
+  if (context_) ApplyBlend();
+}
+
+void GlRenderDevice::Clear(std::uint32_t argb) {
+  if (!context_) return;
+  Flush();
+  gl_.ClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(argb & 0xFF) / 255.0f,
+                 static_cast<float>(argb >> 24) / 255.0f);
+  gl_.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) {
+  if (!context_) return;
+  const TextureEntry* entry = EntryOf(texture);
+  Shading shading = Shading::kColour;
+  if (entry) {
+    shading = Shading::kTexture;
+    for (const Vertex& corner : corners)
+      if (corner.argb != kOpaqueWhite) shading = Shading::kTintedTexture;
+  }
+  const GLuint glTexture = entry ? entry->texture : 0;
+  const bool premultiplied = shading == Shading::kTexture && entry->binaryAlpha;
+  if (!batch_.empty() && (shading != batchShading_ || (entry && glTexture != batchTexture_) ||
+                          premultiplied != premultipliedBlend_))
+    Flush();
+  if (premultiplied != premultipliedBlend_) {
+    premultipliedBlend_ = premultiplied;
+    ApplyBlend();
+  }
+  if (entry && glTexture != batchTexture_) {
+    gl_.BindTexture(GL_TEXTURE_2D, glTexture);
+    batchTexture_ = glTexture;
+  }
+  batchShading_ = shading;
+  if (batch_.size() >= 4 * kQuadsPerDraw) Flush();
+  // Two triangles of the fan top-left, top-right, bottom-right, bottom-left, by index: the
+  // rasteriser recognises each six indices as one rectangle (drawn as such, far cheaper than
+  // two triangles), which it cannot where a long vertex array is cut into pieces.
+  const auto first = static_cast<GLushort>(batch_.size());
+  for (const Vertex& c : corners) {
+    batch_.push_back(GlVertex{c.x, c.y, c.u, c.v,
+                              {static_cast<std::uint8_t>(c.argb >> 16),
+                               static_cast<std::uint8_t>(c.argb >> 8),
+                               static_cast<std::uint8_t>(c.argb),
+                               static_cast<std::uint8_t>(c.argb >> 24)}});
+  }
+  for (int corner : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(static_cast<GLushort>(first + corner));
+}
+
+void GlRenderDevice::Flush() {
+  if (batch_.empty() || !context_) {
+    batch_.clear();
+    batchIndices_.clear();
+    return;
+  }
+  const Program& program = programs_[static_cast<int>(batchShading_)];
+  if (!programBound_ || boundShading_ != batchShading_) {
+    gl_.UseProgram(program.program);
+    const TextureEntry* target = EntryOf(currentTarget_);
+    const auto width = static_cast<float>(target ? target->width : area_.backBufferWidth);
+    const auto height = static_cast<float>(target ? target->height : area_.backBufferHeight);
+    // A target's first row is the top of what is drawn into it (as a picture's first row is
+    // the top of the picture); the window's first row is its bottom.
+    if (target)
+      gl_.Uniform4f(program.toClip, 2.0f / width, 2.0f / height, -1.0f, -1.0f);
+    else
+      gl_.Uniform4f(program.toClip, 2.0f / width, -2.0f / height, -1.0f, 1.0f);
+    boundShading_ = batchShading_;
+    programBound_ = true;
+  }
+  const GLsizei stride = sizeof(GlVertex);
+  gl_.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].x);
+  gl_.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].u);
+  gl_.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &batch_[0].rgba);
+  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT,
+                   batchIndices_.data());
+  batch_.clear();
+  batchIndices_.clear();
+}
+
+void GlRenderDevice::Present() {
+  if (!context_) return;
+  Flush();
+  const bool intoTarget = currentTarget_ != kNoTexture;
+  if (intoTarget) gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Hands the frame to the rasteriser now: a window without a real front buffer (SDL's
+  // offscreen driver) would otherwise gather frames until something reads them.
+  gl_.Flush();
+  SDL_GL_SwapWindow(window_->handle());
+  // The window may have changed size (full screen, another display): the next frame fits.
+  FitToWindow();
+  AimAtCurrentTarget();
+}
+
+void GlRenderDevice::FitToWindow() {
+  int drawableWidth = 0, drawableHeight = 0, windowWidth = 0, windowHeight = 0;
+  SDL_GL_GetDrawableSize(window_->handle(), &drawableWidth, &drawableHeight);
+  SDL_GetWindowSize(window_->handle(), &windowWidth, &windowHeight);
+  area_ = FitBackBuffer(settings_.backBufferWidth, settings_.backBufferHeight, drawableWidth,
+                        drawableHeight, windowWidth, windowHeight, settings_.integerScale);
+  drawableHeight_ = drawableHeight;
+  window_->SetPictureArea(area_);
+}
+
+bool GlRenderDevice::ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) {
+  if (!context_ || width <= 0 || height <= 0) return false;
+  Flush();
+  const TextureEntry* target = EntryOf(currentTarget_);
+  if (target) {
+    gl_.ReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    return true;
+  }
+  // The window's rows go bottom-up: read them and turn them over.
+  gl_.ReadPixels(x, drawableHeight_ - y - height, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    std::uint32_t* a = argb + static_cast<std::size_t>(top) * width;
+    std::uint32_t* b = argb + static_cast<std::size_t>(bottom) * width;
+    std::memcpy(row.data(), a, row.size() * 4);
+    std::memcpy(a, b, row.size() * 4);
+    std::memcpy(b, row.data(), row.size() * 4);
+  }
+  return true;
+}
+
+bool GlRenderDevice::TakeDeviceReset() {
+  const bool reset = deviceReset_;
+  deviceReset_ = false;
+  return reset;
+}
+
+}  // namespace dusk

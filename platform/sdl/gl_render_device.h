@@ -1,0 +1,102 @@
+#pragma once
+// The hardware drawing device on OpenGL 2.1: the game's quads gathered into one draw call per
+// texture and blend mode, render targets as framebuffer objects, the back buffer scaled into
+// the window with its aspect ratio kept.
+//
+// Why not SDL_Renderer's OpenGL backend: on a machine without a GPU (Mesa's llvmpipe) the
+// rasteriser copies and blends pictures of the layout B8G8R8A8 through a fast path when the
+// window has no depth buffer and the shader only samples the texture; SDL's textures are
+// stored the other way round and its shader always multiplies by the vertex colour, so every
+// pixel went through the slow path. This device keeps the same pixels and picks the plain
+// shader for quads of full, untinted colour.
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render_device.h"
+#include "platform/sdl/gl_functions.h"
+#include "platform/sdl/picture_area.h"
+
+namespace dusk {
+
+class SdlWindow;
+
+class GlRenderDevice final : public RenderDevice {
+ public:
+  explicit GlRenderDevice(SdlWindow& window);
+  ~GlRenderDevice() override;
+  // False for the reference (software) device and where OpenGL cannot start.
+  bool Create(const DeviceSettings& settings) override;
+  void Release() override;
+  bool IsReady() const override { return context_ != nullptr; }
+  TextureHandle CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureHandle texture) override;
+  void Clear(std::uint32_t argb) override;
+  void DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) override;
+  void SetBlendMode(BlendMode mode) override;
+  void Present() override;
+  bool ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) override;
+  bool TakeDeviceReset() override;
+  TextureHandle CreateRenderTarget(int width, int height) override;
+  bool SetRenderTarget(TextureHandle target) override;
+  unsigned RenderTargetLosses() const override { return targetLosses_; }
+
+  void NoteDeviceReset() {
+    deviceReset_ = true;
+    ++targetLosses_;
+  }
+
+ private:
+  enum class Shading { kColour, kTexture, kTintedTexture };
+  struct TextureEntry {
+    GLuint texture = 0;      // 0: a free handle
+    GLuint framebuffer = 0;  // render targets only
+    int width = 0, height = 0;
+    bool binaryAlpha = false;  // every texel opaque or 0: see HasBinaryAlpha
+  };
+  struct GlVertex {
+    float x, y, u, v;
+    std::uint8_t rgba[4];
+  };
+  struct Program {
+    GLuint program = 0;
+    GLint toClip = -1;  // back-buffer pixels to clip space: scale x, y, offset x, y
+  };
+
+  bool BuildPrograms();
+  TextureEntry* EntryOf(TextureHandle texture);
+  TextureHandle Store(const TextureEntry& entry);
+  GLuint MakeTexture(int width, int height, const void* pixels);
+  // Points drawing at the back buffer (letterboxed into the window) or the bound target.
+  void AimAtCurrentTarget();
+  void ApplyBlend();
+  void Flush();
+  // Follows the window's size: where the back buffer goes in it.
+  void FitToWindow();
+
+  SdlWindow* window_;
+  SDL_GLContext context_ = nullptr;
+  GlFunctions gl_{};
+  DeviceSettings settings_;
+  Program programs_[3];
+  std::vector<TextureEntry> textures_;  // handle = index + 1
+  TextureHandle currentTarget_ = kNoTexture;
+  PictureArea area_;
+  int drawableHeight_ = 0;
+  BlendMode blend_ = BlendMode::kAlpha;
+  bool premultipliedBlend_ = false;  // kAlpha blends as for premultiplied colour
+  bool deviceReset_ = false;
+  unsigned targetLosses_ = 0;
+
+  // The quads gathered since the last flush, all of one texture, shading and blend mode.
+  std::vector<GlVertex> batch_;
+  std::vector<GLushort> batchIndices_;
+  GLuint batchTexture_ = 0;
+  Shading batchShading_ = Shading::kColour;
+  Shading boundShading_ = Shading::kColour;
+  bool programBound_ = false;
+};
+
+}  // namespace dusk
