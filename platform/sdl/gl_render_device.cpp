@@ -38,11 +38,13 @@ void main() {
 }
 )";
 
-// One per Shading: vertex colour alone, the texture alone (the rasteriser's fast path for
-// untinted pictures), the texture times the vertex colour. The clamp changes no colour (both
-// factors lie in 0..1); it keeps the tinted quads off Mesa 22's llvmpipe span path for shaders
-// of only texture reads and products, which loses such quads from the second frame on (the
-// test TranslucentQuadsBlendAsWorkedAndAgainTheSame fails without it).
+// One per Shading: vertex colour alone; the texture alone (the rasteriser's fast path for
+// untinted pictures); the texture times colours that differ from corner to corner; the
+// texture times one colour for the whole quad (fading text, translucent sprites, particles),
+// given as a uniform, which keeps them on the rasteriser's span path too. Mesa 22's llvmpipe
+// loses quads of a texture times an interpolated colour on that path from the second frame
+// on; the clamp (which changes no colour: both factors lie in 0..1) keeps the third shader
+// off it. The test TranslucentQuadsBlendAsWorkedAndAgainTheSame fails without either.
 constexpr const char* kFragmentShaders[] = {
     R"(#version 110
 varying vec4 tint;
@@ -58,6 +60,12 @@ uniform sampler2D picture;
 varying vec2 uv;
 varying vec4 tint;
 void main() { gl_FragColor = clamp(texture2D(picture, uv) * tint, 0.0, 1.0); }
+)",
+    R"(#version 110
+uniform sampler2D picture;
+uniform vec4 evenTint;
+varying vec2 uv;
+void main() { gl_FragColor = texture2D(picture, uv) * evenTint; }
 )",
 };
 
@@ -118,7 +126,7 @@ bool GlRenderDevice::BuildPrograms() {
   const GLuint vertex = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader);
   if (!vertex) return false;
   bool ok = true;
-  for (int i = 0; i < 3 && ok; ++i) {
+  for (int i = 0; i < 4 && ok; ++i) {
     const GLuint fragment = CompileShader(gl_, GL_FRAGMENT_SHADER, kFragmentShaders[i]);
     if (!fragment) {
       ok = false;
@@ -142,6 +150,7 @@ bool GlRenderDevice::BuildPrograms() {
     }
     programs_[i].program = program;
     programs_[i].toClip = gl_.GetUniformLocation(program, "toClip");
+    programs_[i].evenTint = gl_.GetUniformLocation(program, "evenTint");
     gl_.UseProgram(program);
     const GLint picture = gl_.GetUniformLocation(program, "picture");
     if (picture >= 0) gl_.Uniform1i(picture, 0);
@@ -321,20 +330,28 @@ void GlRenderDevice::Clear(std::uint32_t argb) {
   gl_.Clear(GL_COLOR_BUFFER_BIT);
 }
 
+GlRenderDevice::Shading GlRenderDevice::ShadingOf(const TextureEntry* texture,
+                                                  const Vertex (&corners)[4]) {
+  if (!texture) return Shading::kColour;
+  const std::uint32_t tint = corners[0].argb;
+  for (const Vertex& corner : corners)
+    if (corner.argb != tint) return Shading::kTintedTexture;
+  return tint == kOpaqueWhite ? Shading::kTexture : Shading::kEvenlyTintedTexture;
+}
+
 void GlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) {
   if (!context_) return;
   const TextureEntry* entry = EntryOf(texture);
-  Shading shading = Shading::kColour;
-  if (entry) {
-    shading = Shading::kTexture;
-    for (const Vertex& corner : corners)
-      if (corner.argb != kOpaqueWhite) shading = Shading::kTintedTexture;
-  }
+  const Shading shading = ShadingOf(entry, corners);
   const GLuint glTexture = entry ? entry->texture : 0;
+  const std::uint32_t tint = corners[0].argb;
   const bool premultiplied = shading == Shading::kTexture && entry->binaryAlpha;
-  if (!batch_.empty() && (shading != batchShading_ || (entry && glTexture != batchTexture_) ||
-                          premultiplied != premultipliedBlend_))
-    Flush();
+  // Anything that changes the draw call's state draws the quads gathered so far first.
+  const bool sameState =
+      shading == batchShading_ && (!entry || glTexture == batchTexture_) &&
+      premultiplied == premultipliedBlend_ &&
+      (shading != Shading::kEvenlyTintedTexture || tint == batchTint_);
+  if (!sameState || batch_.size() >= 4 * kQuadsPerDraw) Flush();
   if (premultiplied != premultipliedBlend_) {
     premultipliedBlend_ = premultiplied;
     ApplyBlend();
@@ -344,7 +361,7 @@ void GlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4])
     batchTexture_ = glTexture;
   }
   batchShading_ = shading;
-  if (batch_.size() >= 4 * kQuadsPerDraw) Flush();
+  batchTint_ = tint;
   // Two triangles of the fan top-left, top-right, bottom-right, bottom-left, by index: the
   // rasteriser recognises each six indices as one rectangle (drawn as such, far cheaper than
   // two triangles), which it cannot where a long vertex array is cut into pieces.
@@ -356,7 +373,8 @@ void GlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4])
                                static_cast<std::uint8_t>(c.argb),
                                static_cast<std::uint8_t>(c.argb >> 24)}});
   }
-  for (int corner : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(static_cast<GLushort>(first + corner));
+  for (int corner : {0, 1, 2, 0, 2, 3})
+    batchIndices_.push_back(static_cast<GLushort>(first + corner));
 }
 
 void GlRenderDevice::Flush() {
@@ -381,6 +399,11 @@ void GlRenderDevice::Flush() {
     programBound_ = true;
   }
   const GLsizei stride = sizeof(GlVertex);
+  if (batchShading_ == Shading::kEvenlyTintedTexture)
+    gl_.Uniform4f(program.evenTint, static_cast<float>((batchTint_ >> 16) & 0xFF) / 255.0f,
+                  static_cast<float>((batchTint_ >> 8) & 0xFF) / 255.0f,
+                  static_cast<float>(batchTint_ & 0xFF) / 255.0f,
+                  static_cast<float>(batchTint_ >> 24) / 255.0f);
   gl_.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].x);
   gl_.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].u);
   gl_.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &batch_[0].rgba);

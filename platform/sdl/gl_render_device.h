@@ -1,14 +1,14 @@
 #pragma once
-// The hardware drawing device on OpenGL 2.1: the game's quads gathered into one draw call per
-// texture and blend mode, render targets as framebuffer objects, the back buffer scaled into
-// the window with its aspect ratio kept.
+// The hardware drawing device on OpenGL 2.1: the game's quads gathered into indexed draw calls
+// of one texture, shader and blend mode, render targets as framebuffer objects, the back
+// buffer scaled into the window with its aspect ratio kept.
 //
 // Why not SDL_Renderer's OpenGL backend: on a machine without a GPU (Mesa's llvmpipe) the
 // rasteriser copies and blends pictures of the layout B8G8R8A8 through a fast path when the
 // window has no depth buffer and the shader only samples the texture; SDL's textures are
 // stored the other way round and its shader always multiplies by the vertex colour, so every
-// pixel went through the slow path. This device keeps the same pixels and picks the plain
-// shader for quads of full, untinted colour.
+// pixel went through the slow path. This device keeps the same pixels and picks the plainest
+// shader each quad allows.
 
 #include <SDL.h>
 
@@ -49,7 +49,8 @@ class GlRenderDevice final : public RenderDevice {
   }
 
  private:
-  enum class Shading { kColour, kTexture, kTintedTexture };
+  // Which shader draws a quad (see kFragmentShaders).
+  enum class Shading { kColour, kTexture, kTintedTexture, kEvenlyTintedTexture };
   struct TextureEntry {
     GLuint texture = 0;      // 0: a free handle
     GLuint framebuffer = 0;  // render targets only
@@ -63,9 +64,11 @@ class GlRenderDevice final : public RenderDevice {
   struct Program {
     GLuint program = 0;
     GLint toClip = -1;  // back-buffer pixels to clip space: scale x, y, offset x, y
+    GLint evenTint = -1;
   };
 
   bool BuildPrograms();
+  static Shading ShadingOf(const TextureEntry* texture, const Vertex (&corners)[4]);
   TextureEntry* EntryOf(TextureHandle texture);
   TextureHandle Store(const TextureEntry& entry);
   GLuint MakeTexture(int width, int height, const void* pixels);
@@ -80,7 +83,7 @@ class GlRenderDevice final : public RenderDevice {
   SDL_GLContext context_ = nullptr;
   GlFunctions gl_{};
   DeviceSettings settings_;
-  Program programs_[3];
+  Program programs_[4];
   std::vector<TextureEntry> textures_;  // handle = index + 1
   TextureHandle currentTarget_ = kNoTexture;
   PictureArea area_;
@@ -95,6 +98,7 @@ class GlRenderDevice final : public RenderDevice {
   std::vector<GLushort> batchIndices_;
   GLuint batchTexture_ = 0;
   Shading batchShading_ = Shading::kColour;
+  std::uint32_t batchTint_ = 0;
   Shading boundShading_ = Shading::kColour;
   bool programBound_ = false;
 };

@@ -281,6 +281,7 @@ TEST_P(OffscreenRender, TranslucentQuadsBlendAsWorkedAndAgainTheSame) {
     DrawTestQuad(device, kNoTexture, 0, 0, 1024, 0xFF0000FFu);  // blue backdrop
     DrawTestQuad(device, ship, 100, 100, 32, 0xFFFFFFFFu);      // untinted
     DrawTestQuad(device, ship, 200, 100, 32, 0x80FFFFFFu);      // half transparent
+    DrawTestQuad(device, ship, 250, 100, 32, 0xFFFFFFFFu);      // untinted right after it
     DrawTestQuad(device, kNoTexture, 300, 100, 32, 0x40FFFFFFu);
     DrawTestQuad(device, halfRed, 400, 100, 32, 0xFFFFFFFFu);
     return Read(90, 90, 360, 50);
@@ -294,6 +295,7 @@ TEST_P(OffscreenRender, TranslucentQuadsBlendAsWorkedAndAgainTheSame) {
   EXPECT_NEAR(static_cast<int>(half >> 16), 16, 1);
   EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 26, 1);
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 162, 1);
+  EXPECT_EQ(first.At(274, 110), kNearKeyRgb);
   // White at 64/255 over blue: 64, 64, 255.
   const std::uint32_t light = first.At(310, 110);
   EXPECT_NEAR(static_cast<int>(light >> 16), 64, 1);
