@@ -49,21 +49,27 @@ class OffscreenRender : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(platform->ok());
     services = platform->services();
     ASSERT_TRUE(services.window->Open("render test", window, false));
-    RecordsFile records = DefaultRecords();
+    records = DefaultRecords();
     records.renderDevice = GetParam() ? 1 : 0;
     records.integerScale = integerScale;
     renderer.device = services.device;
     renderer.window = services.window;
     renderer.backBufferWidth = width;
     renderer.backBufferHeight = height;
+    if (openGlRefused) SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 99);
     ASSERT_TRUE(CreateDevice(renderer, records));
+    // Without our OpenGL device SDL's renderer draws: its OpenGL backend (which makes its
+    // own context) or its software one.
     const char* expected = GetParam() ? "software" : "opengl";
-    ASSERT_STREQ(static_cast<WindowRenderDevice*>(services.device)->BackendName(), expected);
+    if (!openGlRefused) {
+      ASSERT_STREQ(static_cast<WindowRenderDevice*>(services.device)->BackendName(), expected);
+    }
   }
   void TearDown() override {
     if (!platform) return;
     ReleaseAll(renderer);
     renderer = Renderer{};
+    SDL_GL_ResetAttributes();
     platform.reset();
   }
 
@@ -142,6 +148,9 @@ class OffscreenRender : public ::testing::TestWithParam<bool> {
   std::unique_ptr<SdlPlatform> platform;
   PlatformServices services;
   Renderer renderer;
+  RecordsFile records{};  // as Open made the device
+  // Open asks for an OpenGL version that no driver has, so that no context can be made.
+  bool openGlRefused = false;
 };
 
 TEST_P(OffscreenRender, ColourKeyIsTransparentAndItsNeighbourOpaque) {
@@ -325,6 +334,80 @@ TEST_P(OffscreenRender, ManyQuadsAreAllDrawnInTheirOrder) {
   const Readback r = Read(0, 0, 640, 60);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(r.At(14 + 12 * i, 14), kNearKeyRgb) << "quad " << i;
   EXPECT_EQ(r.At(14, 44), 0xFF0000u);  // the 49th is plain red
+}
+
+// Render targets keep their own orientation and size: what is drawn at a target's top is read
+// at its top and shows at the top when the target is drawn; the back buffer gets its own
+// place back afterwards; a target destroyed while bound sends drawing back to the back
+// buffer; and a device made again counts a loss and draws into new targets.
+TEST_P(OffscreenRender, RenderTargetsKeepTheirPixelsPlacesAndLosses) {
+  Open(1024, 768);
+  RenderDevice& device = *services.device;
+  constexpr std::uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+  BeginFrame(renderer, true);
+  const TextureHandle target = device.CreateRenderTarget(64, 32);
+  ASSERT_NE(target, kNoTexture);
+  ASSERT_TRUE(device.SetRenderTarget(target));
+  DrawTestQuad(device, kNoTexture, 0, 0, 8, kRed);     // top left
+  DrawTestQuad(device, kNoTexture, 56, 24, 8, kGreen);  // bottom right
+  const Readback inside = Read(0, 0, 64, 32);
+  EXPECT_EQ(inside.At(2, 2), 0xFF0000u);
+  EXPECT_EQ(inside.At(60, 28), 0x00FF00u);
+  EXPECT_EQ(inside.At(30, 16), 0u);
+  ASSERT_TRUE(device.SetRenderTarget(kNoTexture));
+  // The target drawn untinted at (200, 300), and a plain quad far from it at (900, 700).
+  const Vertex corners[4] = {{200, 300, 0xFFFFFFFFu, 0, 0}, {264, 300, 0xFFFFFFFFu, 1, 0},
+                             {264, 332, 0xFFFFFFFFu, 1, 1}, {200, 332, 0xFFFFFFFFu, 0, 1}};
+  device.DrawQuad(target, corners);
+  DrawTestQuad(device, kNoTexture, 900, 700, 8, kBlue);
+  const Readback shown = Read(0, 0, 1024, 768);
+  EXPECT_EQ(shown.At(202, 302), 0xFF0000u);
+  EXPECT_EQ(shown.At(260, 328), 0x00FF00u);
+  EXPECT_EQ(shown.At(904, 704), 0x0000FFu);
+  EXPECT_EQ(shown.At(4, 4), 0u);
+
+  const TextureHandle doomed = device.CreateRenderTarget(16, 16);
+  ASSERT_TRUE(device.SetRenderTarget(doomed));
+  device.DestroyTexture(doomed);
+  EXPECT_FALSE(device.SetRenderTarget(doomed));
+  DrawTestQuad(device, kNoTexture, 600, 100, 8, kBlue);
+  EXPECT_EQ(Read(604, 104, 1, 1).At(604, 104), 0x0000FFu);
+
+  const unsigned losses = device.RenderTargetLosses();
+  device.Release();
+  EXPECT_GT(device.RenderTargetLosses(), losses);
+  EXPECT_EQ(device.CreateRenderTarget(16, 16), kNoTexture);  // no device, no targets
+  ASSERT_TRUE(CreateDevice(renderer, records));
+  EXPECT_GT(device.RenderTargetLosses(), losses);
+  const TextureHandle again = device.CreateRenderTarget(16, 16);
+  ASSERT_TRUE(device.SetRenderTarget(again));
+  DrawTestQuad(device, kNoTexture, 0, 0, 16, kGreen);
+  EXPECT_EQ(Read(8, 8, 1, 1).At(8, 8), 0x00FF00u);
+  ASSERT_TRUE(device.SetRenderTarget(kNoTexture));
+  device.DrawQuad(again, corners);
+  EXPECT_EQ(Read(204, 304, 1, 1).At(204, 304), 0x00FF00u);
+}
+
+// A picture wider than the device can hold (Mesa's software rasteriser: 16,384 texels) is
+// refused, which the game reports, or drawn right; never drawn as a black box.
+TEST_P(OffscreenRender, PictureTooLargeForTheDeviceIsRefusedOrDrawnRight) {
+  Open(1024, 768);
+  constexpr int kWidth = 16385;
+  const TextureHandle wide = services.device->CreateTexture(
+      Image{kWidth, 2, std::vector<std::uint32_t>(kWidth * 2, 0xFFFF0000u)});
+  if (wide == kNoTexture) return;
+  BeginFrame(renderer, true);
+  const Vertex corners[4] = {{0, 0, 0xFFFFFFFFu, 0, 0}, {64, 0, 0xFFFFFFFFu, 1, 0},
+                             {64, 8, 0xFFFFFFFFu, 1, 1}, {0, 8, 0xFFFFFFFFu, 0, 1}};
+  services.device->DrawQuad(wide, corners);
+  EXPECT_EQ(Read(32, 4, 1, 1).At(32, 4), 0xFF0000u);
+}
+
+// Where OpenGL cannot start, the window draws through SDL's software renderer all the same.
+TEST_P(OffscreenRender, WithoutOpenGlTheSoftwareRendererDraws) {
+  openGlRefused = true;
+  Open({1600, 1000}, 640, 480, kScaleWholeSteps);
+  ExpectPictureAt({160, 20, 1280, 960}, {1600, 1000});
 }
 
 struct ScalingCase {
