@@ -24,7 +24,8 @@ bool Find(Function& slot, const char* name, bool mayBeExtension = false) {
 }  // namespace
 
 bool LoadGlFunctions(GlFunctions& gl) {
-  bool ok = Find(gl.GetString, "glGetString") && Find(gl.Viewport, "glViewport") &&
+  bool ok = Find(gl.GetString, "glGetString") && Find(gl.GetError, "glGetError") &&
+            Find(gl.Viewport, "glViewport") &&
             Find(gl.ClearColor, "glClearColor") && Find(gl.Clear, "glClear") &&
             Find(gl.Enable, "glEnable") && Find(gl.Disable, "glDisable") &&
             Find(gl.BlendFuncSeparate, "glBlendFuncSeparate") &&

@@ -8,6 +8,7 @@ namespace dusk {
 
 struct GlFunctions {
   const GLubyte*(APIENTRY* GetString)(GLenum);
+  GLenum(APIENTRY* GetError)();
   void(APIENTRY* Viewport)(GLint, GLint, GLsizei, GLsizei);
   void(APIENTRY* ClearColor)(GLfloat, GLfloat, GLfloat, GLfloat);
   void(APIENTRY* Clear)(GLbitfield);

@@ -210,7 +210,18 @@ GLuint GlRenderDevice::MakeTexture(int width, int height, const void* pixels) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // A picture larger than the driver holds, or no memory left, leaves the texture without
+  // pixels, which samples as opaque black: such a picture is refused instead.
+  for (int stale = 0; stale < 8 && gl_.GetError() != GL_NO_ERROR; ++stale) {
+  }
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  if (const GLenum error = gl_.GetError(); error != GL_NO_ERROR) {
+    std::fprintf(stderr, "OpenGL: cannot keep a %d x %d picture (error 0x%04X)\n", width, height,
+                 error);
+    gl_.DeleteTextures(1, &texture);
+    batchTexture_ = 0;  // the deleted texture was bound: now none is
+    return 0;
+  }
   batchTexture_ = texture;  // what is bound now
   return texture;
 }
@@ -221,6 +232,7 @@ TextureHandle GlRenderDevice::CreateTexture(const Image& image) {
     return kNoTexture;
   TextureEntry entry;
   entry.texture = MakeTexture(image.width, image.height, image.pixels.data());
+  if (!entry.texture) return kNoTexture;
   entry.width = image.width;
   entry.height = image.height;
   entry.binaryAlpha = HasBinaryAlpha(image);
@@ -231,6 +243,7 @@ TextureHandle GlRenderDevice::CreateRenderTarget(int width, int height) {
   if (!context_ || width <= 0 || height <= 0) return kNoTexture;
   TextureEntry entry;
   entry.texture = MakeTexture(width, height, nullptr);
+  if (!entry.texture) return kNoTexture;
   entry.width = width;
   entry.height = height;
   gl_.GenFramebuffers(1, &entry.framebuffer);

@@ -71,6 +71,7 @@ class GlRenderDevice final : public RenderDevice {
   static Shading ShadingOf(const TextureEntry* texture, const Vertex (&corners)[4]);
   TextureEntry* EntryOf(TextureHandle texture);
   TextureHandle Store(const TextureEntry& entry);
+  // The new texture, bound; 0 when the driver cannot keep a picture of that size.
   GLuint MakeTexture(int width, int height, const void* pixels);
   // Points drawing at the back buffer (letterboxed into the window) or the bound target.
   void AimAtCurrentTarget();
