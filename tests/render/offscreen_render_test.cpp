@@ -410,6 +410,50 @@ TEST_P(OffscreenRender, WithoutOpenGlTheSoftwareRendererDraws) {
   ExpectPictureAt({160, 20, 1280, 960}, {1600, 1000});
 }
 
+// Quads whose edges pass through pixel centres (half-pixel positions, as scaled sprites and
+// gauges have) cover the same pixels on the back buffer and in a render target: the top row
+// whose centre lies on the edge is drawn, the bottom one is not (worked by hand). Mesa's fast
+// path for rectangles once drew one row more on the back buffer than in a target, so glow
+// sheets and the pause menu's kept picture differed from the frame drawn directly.
+TEST_P(OffscreenRender, HalfPixelEdgesCoverTheSameRowsOnTheBackBufferAndInTargets) {
+  Open(1024, 768);
+  Install(kTexturePlayerShip, [](int, int) { return kNearKeyRgb; });
+  RenderDevice& device = *services.device;
+  auto drawQuads = [&] {
+    DrawTestQuad(device, renderer.named[kTexturePlayerShip].handle, 10.5f, 10.5f, 10,
+                 0xFFFFFFFFu);
+    DrawTestQuad(device, kNoTexture, 30.5f, 10.5f, 10, 0xFFFFFFFFu);
+  };
+  BeginFrame(renderer, true);
+  drawQuads();
+  const Readback direct = Read(0, 0, 64, 32);
+  const TextureHandle target = device.CreateRenderTarget(64, 32);
+  ASSERT_TRUE(device.SetRenderTarget(target));
+  drawQuads();
+  ASSERT_TRUE(device.SetRenderTarget(kNoTexture));
+  BeginFrame(renderer, true);
+  const Vertex corners[4] = {{0, 0, 0xFFFFFFFFu, 0, 0}, {64, 0, 0xFFFFFFFFu, 1, 0},
+                             {64, 32, 0xFFFFFFFFu, 1, 1}, {0, 32, 0xFFFFFFFFu, 0, 1}};
+  device.DrawQuad(target, corners);
+  const Readback throughTarget = Read(0, 0, 64, 32);
+  EXPECT_EQ(direct.pixels, throughTarget.pixels);
+  // Each quad covers rows 10..19 and ten columns from its left edge's pixel on.
+  for (const Readback* r : {&direct, &throughTarget}) {
+    for (int left : {10, 30}) {
+      SCOPED_TRACE(left);
+      const int mid = left + 5;
+      EXPECT_NE(r->At(mid, 10), 0u);
+      EXPECT_NE(r->At(mid, 19), 0u);
+      EXPECT_EQ(r->At(mid, 9), 0u);
+      EXPECT_EQ(r->At(mid, 20), 0u);
+      EXPECT_NE(r->At(left, 15), 0u);
+      EXPECT_NE(r->At(left + 9, 15), 0u);
+      EXPECT_EQ(r->At(left - 1, 15), 0u);
+      EXPECT_EQ(r->At(left + 10, 15), 0u);
+    }
+  }
+}
+
 struct ScalingCase {
   const char* name;
   PixelSize window;
