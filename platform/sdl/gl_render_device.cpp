@@ -1,5 +1,6 @@
 #include "platform/sdl/gl_render_device.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,14 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 // pieces at arbitrary vertices and its quads are drawn as triangles, several times slower
 // (measured: the title menu's 400 small particles cost 2.5 ms a frame in one draw call).
 constexpr std::size_t kQuadsPerDraw = 8;
+// Everything is drawn this fraction of an output pixel higher than asked (one step of Mesa's
+// sub-pixel grid; a coarser grid rounds it away). Pixel centres then never lie exactly on a
+// quad's edge, nor on a texel boundary of a picture drawn scaled, where llvmpipe's fast path
+// for rectangles breaks the tie one way in the window (whose rows it flips) and the other way
+// in a render target: a gauge drawn directly showed one row differently from the same gauge
+// in the pause menu's kept picture or beside a glow sheet. Lifted, both draw the rows of the
+// usual top-left rule (a centre on a top edge in, on a bottom edge out).
+constexpr float kEdgeLift = 1.0f / 256.0f;
 
 // True when every texel is either opaque or wholly clear with no colour (colour-keyed
 // pictures): blending such a texture drawn untinted gives the same pixels whether its colour
@@ -403,11 +412,16 @@ void GlRenderDevice::Flush() {
     const auto width = static_cast<float>(target ? target->width : area_.backBufferWidth);
     const auto height = static_cast<float>(target ? target->height : area_.backBufferHeight);
     // A target's first row is the top of what is drawn into it (as a picture's first row is
-    // the top of the picture); the window's first row is its bottom.
-    if (target)
-      gl_.Uniform4f(program.toClip, 2.0f / width, 2.0f / height, -1.0f, -1.0f);
-    else
-      gl_.Uniform4f(program.toClip, 2.0f / width, -2.0f / height, -1.0f, 1.0f);
+    // the top of the picture); the window's first row is its bottom. Everything is lifted by
+    // kEdgeLift of an output pixel (see there).
+    if (target) {
+      gl_.Uniform4f(program.toClip, 2.0f / width, 2.0f / height, -1.0f,
+                    -1.0f - kEdgeLift * 2.0f / height);
+    } else {
+      const auto outputHeight = static_cast<float>(std::max(area_.pixelHeight, 1));
+      gl_.Uniform4f(program.toClip, 2.0f / width, -2.0f / height, -1.0f,
+                    1.0f + kEdgeLift * 2.0f / outputHeight);
+    }
     boundShading_ = batchShading_;
     programBound_ = true;
   }
