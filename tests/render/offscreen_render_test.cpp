@@ -403,8 +403,9 @@ TEST_P(OffscreenRender, PictureTooLargeForTheDeviceIsRefusedOrDrawnRight) {
   EXPECT_EQ(Read(32, 4, 1, 1).At(32, 4), 0xFF0000u);
 }
 
-// Where OpenGL cannot start, the window draws through SDL's software renderer all the same.
-TEST_P(OffscreenRender, WithoutOpenGlTheSoftwareRendererDraws) {
+// Where our OpenGL device cannot make its context, SDL's renderer (its OpenGL backend, which
+// asks for a context of its own, else its software one) draws the window, letterboxed alike.
+TEST_P(OffscreenRender, WithoutOurOpenGlContextSdlsRendererDrawsTheWindow) {
   openGlRefused = true;
   Open({1600, 1000}, 640, 480, kScaleWholeSteps);
   ExpectPictureAt({160, 20, 1280, 960}, {1600, 1000});
