@@ -1,5 +1,7 @@
 #include "platform/sdl/window_render_device.h"
 
+#include <cstring>
+
 namespace dusk {
 
 bool WindowRenderDevice::Create(const DeviceSettings& settings) {
@@ -72,7 +74,9 @@ void WindowRenderDevice::NoteDeviceReset() {
 
 const char* WindowRenderDevice::BackendName() const {
   if (active_ == &gl_) return "opengl";
-  if (active_ == &sdl_) return sdl_.BackendName();
+  // SDL's own OpenGL backend is told apart from ours.
+  if (active_ == &sdl_)
+    return std::strcmp(sdl_.BackendName(), "opengl") == 0 ? "SDL opengl" : sdl_.BackendName();
   return "";
 }
 

@@ -31,8 +31,8 @@ class WindowRenderDevice final : public RenderDevice {
 
   // The driver lost its textures or what was drawn into its targets.
   void NoteDeviceReset();
-  // "opengl" for our OpenGL device, else the SDL renderer's backend ("software"); "" before
-  // Create.
+  // "opengl" for our OpenGL device, "SDL opengl" for SDL's, "software" for SDL's software
+  // renderer; "" before Create.
   const char* BackendName() const;
 
  private:

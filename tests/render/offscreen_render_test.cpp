@@ -408,6 +408,7 @@ TEST_P(OffscreenRender, PictureTooLargeForTheDeviceIsRefusedOrDrawnRight) {
 TEST_P(OffscreenRender, WithoutOurOpenGlContextSdlsRendererDrawsTheWindow) {
   openGlRefused = true;
   Open({1600, 1000}, 640, 480, kScaleWholeSteps);
+  EXPECT_STRNE(static_cast<WindowRenderDevice*>(services.device)->BackendName(), "opengl");
   ExpectPictureAt({160, 20, 1280, 960}, {1600, 1000});
 }
 
