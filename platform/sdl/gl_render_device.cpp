@@ -25,8 +25,8 @@ constexpr std::size_t kQuadsPerDraw = 8;
 constexpr float kEdgeLift = 1.0f / 256.0f;
 
 // True when every texel is either opaque or wholly clear with no colour (colour-keyed
-// pictures): blending such a texture drawn untinted gives the same pixels whether its colour
-// is taken as premultiplied by alpha or not.
+// pictures): blending such a texture drawn untinted and unfiltered gives the same pixels
+// whether its colour is taken as premultiplied by alpha or not.
 bool HasBinaryAlpha(const Image& image) {
   for (std::uint32_t texel : image.pixels)
     if ((texel >> 24) != 0xFF && texel != 0) return false;
@@ -367,7 +367,10 @@ void GlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4])
   const Shading shading = ShadingOf(entry, corners);
   const GLuint glTexture = entry ? entry->texture : 0;
   const std::uint32_t tint = corners[0].argb;
-  const bool premultiplied = shading == Shading::kTexture && entry->binaryAlpha;
+  // Only sampled texel for pixel: filtered samples between a clear and an opaque texel would
+  // lose the dark fringe that straight alpha gives them.
+  const bool premultiplied =
+      shading == Shading::kTexture && entry->binaryAlpha && !settings_.linearFilter;
   // Anything that changes the draw call's state draws the quads gathered so far first.
   const bool sameState =
       shading == batchShading_ && (!entry || glTexture == batchTexture_) &&

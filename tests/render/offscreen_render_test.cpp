@@ -318,6 +318,28 @@ TEST_P(OffscreenRender, TranslucentQuadsBlendAsWorkedAndAgainTheSame) {
   for (int again = 0; again < 2; ++again) EXPECT_EQ(drawFrame().pixels, first.pixels);
 }
 
+// Drawn scaled, a colour-keyed picture is filtered: a sample halfway between a clear texel and
+// an opaque red one is half as opaque and, with straight alpha, half as red, so over blue it
+// shows about 60 of red (123 if the colour were taken as premultiplied; the reference device
+// samples the clear texel alone and shows blue).
+TEST_P(OffscreenRender, FilteredColourKeyedPictureKeepsStraightAlpha) {
+  Open(640, 480);
+  const TextureHandle keyThenRed =
+      services.device->CreateTexture(Image{2, 1, {0x00000000u, 0xFFFF0000u}});
+  ASSERT_NE(keyThenRed, kNoTexture);
+  BeginFrame(renderer, true);
+  const Vertex blue[4] = {{0, 0, 0xFF0000FFu, 0, 0}, {640, 0, 0xFF0000FFu, 1, 0},
+                          {640, 480, 0xFF0000FFu, 1, 1}, {0, 480, 0xFF0000FFu, 0, 1}};
+  services.device->DrawQuad(kNoTexture, blue);
+  constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+  const Vertex stretched[4] = {{100, 100, kWhite, 0, 0}, {164, 100, kWhite, 1, 0},
+                               {164, 110, kWhite, 1, 1}, {100, 110, kWhite, 0, 1}};
+  services.device->DrawQuad(keyThenRed, stretched);
+  const std::uint32_t middle = Read(131, 105, 1, 1).At(131, 105);
+  EXPECT_LE(static_cast<int>(middle >> 16), 90);
+  EXPECT_GE(static_cast<int>(middle & 0xFF), 120);
+}
+
 // Many quads in a row, more than one draw call takes, keep their order: every quad is drawn,
 // and of quads drawn one over another the last shows.
 TEST_P(OffscreenRender, ManyQuadsAreAllDrawnInTheirOrder) {
