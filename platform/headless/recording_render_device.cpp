@@ -1,5 +1,7 @@
 #include "platform/headless/recording_render_device.h"
 
+#include "platform/texture_slots.h"
+
 namespace dusk {
 
 bool RecordingRenderDevice::Create(const DeviceSettings& deviceSettings) {
@@ -18,14 +20,7 @@ void RecordingRenderDevice::Release() {
 }
 
 TextureHandle RecordingRenderDevice::Store(Texture texture) {
-  for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (textures_[i].size.width == 0) {
-      textures_[i] = texture;
-      return static_cast<TextureHandle>(i + 1);
-    }
-  }
-  textures_.push_back(texture);
-  return static_cast<TextureHandle>(textures_.size());
+  return StoreInFreeSlot(textures_, texture, [](const Texture& t) { return t.size.width == 0; });
 }
 
 TextureHandle RecordingRenderDevice::CreateTexture(const Image& image) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_window.h"
+#include "platform/texture_slots.h"
 
 namespace dusk {
 namespace {
@@ -197,14 +198,7 @@ GlRenderDevice::TextureEntry* GlRenderDevice::EntryOf(TextureHandle texture) {
 }
 
 TextureHandle GlRenderDevice::Store(const TextureEntry& entry) {
-  for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (!textures_[i].texture) {
-      textures_[i] = entry;
-      return static_cast<TextureHandle>(i + 1);
-    }
-  }
-  textures_.push_back(entry);
-  return static_cast<TextureHandle>(textures_.size());
+  return StoreInFreeSlot(textures_, entry, [](const TextureEntry& e) { return e.texture == 0; });
 }
 
 // Pictures are kept as B8G8R8A8 (the byte order of our 0xAARRGGBB pixels in memory), the

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/sdl_window.h"
+#include "platform/texture_slots.h"
 
 namespace dusk {
 namespace {
@@ -101,14 +102,7 @@ TextureHandle SdlRenderDevice::Store(SDL_Texture* texture, bool target) {
   SDL_SetTextureScaleMode(texture,
                           settings_.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   const TextureEntry entry{texture, BlendMode::kAlpha, target};
-  for (std::size_t i = 0; i < textures_.size(); ++i) {
-    if (!textures_[i].texture) {
-      textures_[i] = entry;
-      return static_cast<TextureHandle>(i + 1);
-    }
-  }
-  textures_.push_back(entry);
-  return static_cast<TextureHandle>(textures_.size());
+  return StoreInFreeSlot(textures_, entry, [](const TextureEntry& e) { return !e.texture; });
 }
 
 SdlRenderDevice::TextureEntry* SdlRenderDevice::EntryOf(TextureHandle texture) {
