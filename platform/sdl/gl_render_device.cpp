@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/sdl/sdl_window.h"
 #include "platform/texture_slots.h"
@@ -471,13 +470,9 @@ bool GlRenderDevice::ReadPixels(int x, int y, int width, int height, std::uint32
   }
   // The window's rows go bottom-up: read them and turn them over.
   gl_.ReadPixels(x, drawableHeight_ - y - height, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
-  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
   for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-    std::uint32_t* a = argb + static_cast<std::size_t>(top) * width;
-    std::uint32_t* b = argb + static_cast<std::size_t>(bottom) * width;
-    std::memcpy(row.data(), a, row.size() * 4);
-    std::memcpy(a, b, row.size() * 4);
-    std::memcpy(b, row.data(), row.size() * 4);
+    std::uint32_t* row = argb + static_cast<std::size_t>(top) * width;
+    std::swap_ranges(row, row + width, argb + static_cast<std::size_t>(bottom) * width);
   }
   return true;
 }
