@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 GAME_DIR := $(CURDIR)/build/game
 
-.PHONY: deps build run test test-unit tsan bench clean
+.PHONY: deps build run test test-unit package tsan bench clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -28,6 +28,10 @@ test: build
 	cd build && ctest --output-on-failure -j$(JOBS)
 	cd build-asan && ctest --output-on-failure -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure -j$(JOBS)
+
+# The Debian package build/duskrift_<version>_amd64.deb, made from the normal tree.
+package: build
+	cmake --build build --target package
 
 # Only the normal tree's tests: the quick loop while working.
 test-unit: build

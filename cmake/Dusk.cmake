@@ -1,11 +1,12 @@
 # Helpers every area uses to declare its programs, tests, benchmarks and fuzz targets.
 
 # A program of the game's working folder (duskrift, duskmap, dusksetup, duskpack, dusksim...),
-# installed into the prefix's bin/. Its main() enters the working folder (dusk_working_folder).
+# installed into the prefix's games/. Its main() answers --help and --version (dusk_cli) and
+# enters the working folder (dusk_working_folder).
 function(dusk_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DUSK_GAME_DIR})
-  target_link_libraries(${name} PRIVATE dusk_working_folder)
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  target_link_libraries(${name} PRIVATE dusk_working_folder dusk_cli)
+  install(TARGETS ${name} RUNTIME DESTINATION ${DUSK_INSTALL_PROGRAMDIR})
 endfunction()
 
 # A GoogleTest executable. Tests run with the content working folder available through the

@@ -1,16 +1,17 @@
 #pragma once
 // The working folder a program of the game runs in: data/, bgm/, maps/, replay/ and
 // "common.dat". Run from where it was built, a program keeps the current folder, as it always
-// has. Installed (the program in <prefix>/bin beside <prefix>/share/duskrift), every user gets
-// a folder of their own, $XDG_DATA_HOME/duskrift (~/.local/share/duskrift by default), whose
-// data/, bgm/ and maps/ hold links to the installed files beside the user's own.
+// has. Installed (the program in <prefix>/games beside <prefix>/share/games/duskrift, wherever
+// the prefix is, an unpacked package included), every user gets a folder of their own,
+// $XDG_DATA_HOME/duskrift (~/.local/share/duskrift by default), whose data/, bgm/ and maps/
+// hold links to the installed files beside the user's own.
 
 #include <filesystem>
 #include <string>
 
 namespace dusk {
 
-// The installed share folder seen from the program's folder, e.g. "../share/duskrift".
+// The installed share folder seen from the program's folder, e.g. "../share/games/duskrift".
 inline constexpr char kInstalledShareFromBin[] = DUSK_INSTALLED_SHARE_FROM_BIN;
 inline constexpr const char* kLinkedFolders[] = {"data", "bgm", "maps"};
 

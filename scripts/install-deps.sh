@@ -13,6 +13,8 @@ packages=(
   qt6-wayland                               # duskmap, dusksetup and the boxes native on Wayland
   fonts-ipafont-gothic fonts-dejavu-core
   libfluidsynth-dev timgm6mb-soundfont
+  scdoc man-db file                         # man pages, their check; the package test
+  lintian desktop-file-utils appstream      # the package and its metadata, checked
 )
 
 missing=()

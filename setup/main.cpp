@@ -5,9 +5,22 @@
 #include "platform/message_box.h"
 #include "platform/working_folder.h"
 #include "setup/setup_program.h"
+#include "shared/cli/standard_options.h"
+
+namespace {
+
+constexpr dusk::ProgramUsage kProgram = {
+    "dusksetup",
+    "usage: dusksetup [Qt options such as -platform NAME or -style NAME] | --help | --version\n"
+    "The settings of Duskrift (display, sound, input, difficulty, language), its ranking and\n"
+    "best times, kept in \"common.dat\" in the working folder. Not while the game runs.\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram)) return *answered;
   QApplication app(argc, argv);
+  if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram)) return *rejected;
   app.setApplicationName("dusksetup");
   app.setWindowIcon(dusk::AppIcon(dusk::IconBadge::kSetup));
   if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/app_icon.h"
+#include "shared/cli/standard_options.h"
 
 namespace dusk {
 namespace {
@@ -34,7 +35,13 @@ VersionPage::VersionPage(QWidget* parent) : QWidget(parent) {
   heading->addWidget(IconLabel(this, 64));
   auto* texts = new QVBoxLayout;
   texts->addWidget(title);
-  texts->addWidget(new QLabel("Version 0.3", this));
+  // The dialog's own version, and beside it the release it came with (what --version says).
+  auto* versions = new QHBoxLayout;
+  versions->addWidget(new QLabel("Version 0.3", this));
+  versions->addWidget(
+      new QLabel(QString::fromStdString("(Duskrift " + ProjectVersionText() + ")"), this));
+  versions->addStretch();
+  texts->addLayout(versions);
   heading->addLayout(texts);
   heading->addStretch();
 

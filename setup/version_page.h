@@ -6,6 +6,7 @@
 
 namespace dusk {
 
+// The program title, "Version 0.3" with the release's version beside it, the icon, the credits.
 class VersionPage : public QWidget {
   Q_OBJECT
  public:

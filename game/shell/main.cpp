@@ -11,42 +11,46 @@
 #include "platform/message_box.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/working_folder.h"
+#include "shared/cli/standard_options.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: duskrift [--timedemo FILE.rpf [--headless]]\n"
+constexpr dusk::ProgramUsage kProgram = {
+    "duskrift",
+    "usage: duskrift [--timedemo FILE.rpf [--headless]] | --help | --version\n"
     "Without options the game starts. --timedemo plays a replay through the mission with every\n"
     "frame drawn and no waits, then prints one JSON line; --headless runs it without a window\n"
-    "or sound.\n";
+    "or sound.\n"};
 
 struct CommandLine {
   std::string timedemoPath;
   bool headless = false;
 };
 
-bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
+// Empty when the command line is good, else what is wrong with it.
+std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--timedemo" && i + 1 < argc) {
+    if (arg == "--timedemo") {
+      if (i + 1 >= argc) return "--timedemo wants a replay file";
       line.timedemoPath = argv[++i];
     } else if (arg == "--headless") {
       line.headless = true;
     } else {
-      return false;
+      return dusk::UnknownArgument(arg);
     }
   }
-  return !(line.headless && line.timedemoPath.empty());
+  if (line.headless && line.timedemoPath.empty()) return "--headless needs --timedemo";
+  return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, kProgram)) return *answered;
   CommandLine line;
-  if (!ParseCommandLine(argc, argv, line)) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  if (const std::string problem = ParseCommandLine(argc, argv, line); !problem.empty())
+    return dusk::RejectCommandLine(kProgram, problem);
   if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;
   if (!line.timedemoPath.empty() && line.headless) {
     dusk::HeadlessPlatform platform;

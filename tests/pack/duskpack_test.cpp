@@ -119,9 +119,6 @@ TEST_F(DuskpackTest, FailuresExitWithOneLineOnStandardError) {
   WriteAll(root_ / "cased" / "a.BMP", {2});
 
   const std::vector<std::vector<std::string>> failures = {
-      {},
-      {"frobnicate"},
-      {"pack", Path("src")},
       {"pack", Path("absent"), Path("out")},
       {"pack", Path("suffixed"), Path("out")},
       {"pack", Path("cased"), Path("out")},
@@ -142,6 +139,29 @@ TEST_F(DuskpackTest, FailuresExitWithOneLineOnStandardError) {
     EXPECT_EQ(result.status, 1) << shown;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << shown << result.err;
     EXPECT_FALSE(fs::exists(root_ / "out")) << shown;
+  }
+}
+
+// A command line that names no command, an unknown one or a wrong number of arguments: one
+// line saying which, then the usage, exit status 2, and nothing done.
+TEST_F(DuskpackTest, BadCommandLinesExitWithStatusTwoAndTheUsage) {
+  WriteAll(root_ / "src" / "ok.txt", {'o', 'k'});
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{}, "duskpack: no command given"},
+      {{"frobnicate"}, "duskpack: unknown command frobnicate"},
+      {{"--bogus"}, "duskpack: unknown option --bogus"},
+      {{"pack", Path("src")}, "duskpack: pack wants SRC_DIR OUT_BASE, not 1 argument"},
+      {{"list", Path("out"), "x"}, "duskpack: list wants BASE, not 2 arguments"},
+  };
+  for (const auto& c : cases) {
+    Result result = Run(c.args);
+    EXPECT_EQ(result.status, 2) << c.line;
+    EXPECT_EQ(result.err, c.line + "\n" + kDuskpackUsage);
+    EXPECT_TRUE(result.out.empty()) << c.line;
+    EXPECT_FALSE(fs::exists(root_ / "out.afl")) << c.line;
   }
 }
 

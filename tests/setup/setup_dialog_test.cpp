@@ -28,6 +28,7 @@
 #include "setup/score_page.h"
 #include "setup/setup_dialog.h"
 #include "setup/setup_program.h"
+#include "setup/version_page.h"
 #include "setup/sound_page.h"
 #include "setup/stage_time_page.h"
 #include "shared/records/records_io.h"
@@ -501,6 +502,16 @@ class SetupDialogTest : public QObject {
       QVERIFY2(bar->tabRect(i).width() > textWidth, qPrintable(bar->tabText(i)));
       QVERIFY(bar->rect().contains(bar->tabRect(i)));
     }
+  }
+
+  // The version page keeps the dialog's "Version 0.3" and shows the release beside it.
+  void versionPageShowsTheRelease() {
+    VersionPage page;
+    QStringList texts;
+    for (QLabel* label : page.findChildren<QLabel*>()) texts << label->text();
+    QVERIFY2(texts.contains("Version 0.3"), qPrintable(texts.join('|')));
+    const QString release = QString("(Duskrift ") + DUSK_PROJECT_VERSION;
+    QVERIFY2(texts.filter(release).size() == 1, qPrintable(texts.join('|')));
   }
 
   void secondInstanceIsRefused() {

@@ -10,17 +10,27 @@
 #include "shared/archive/archive_names.h"
 #include "shared/archive/archive_reader.h"
 #include "shared/archive/decoders.h"
+#include "shared/cli/standard_options.h"
 #include "shared/text/shift_jis.h"
 #include "tools/pack/archive_writer.h"
 #include "tools/pack/encoders.h"
 #include "tools/pack/file_bytes.h"
 
 namespace dusk {
+
+const char kDuskpackUsage[] =
+    "usage: duskpack pack SRC_DIR OUT_BASE\n"
+    "       duskpack list BASE\n"
+    "       duskpack extract BASE NAME OUT_FILE\n"
+    "       duskpack encode af|af2|af3 IN OUT\n"
+    "       duskpack decode PACKED OUT\n"
+    "       duskpack --help | --version\n"
+    "Packs the files of SRC_DIR into the archive OUT_BASE.afl and OUT_BASE.afd, lists the\n"
+    "archive BASE (name, packing, packed and unpacked size), extracts one file of it, or\n"
+    "packs and unpacks a single file in one of the three packing formats.\n";
+
 namespace {
 
-constexpr const char* kUsage =
-    "usage: duskpack pack SRC_DIR OUT_BASE | list BASE | extract BASE NAME OUT_FILE | "
-    "encode af|af2|af3 IN OUT | decode PACKED OUT";
 
 // A window [start, end) of a file, read as one packed file.
 class RangeInput final : public PackedInput {
@@ -166,25 +176,50 @@ std::string Decode(const std::vector<std::string>& args) {
   return {};
 }
 
+struct Command {
+  const char* name;
+  size_t argumentCount;  // after the command's name
+  const char* arguments;
+  std::string (*run)(const std::vector<std::string>& args, std::ostream& out);
+};
+// Each command's arguments, counted and as the usage names them.
+constexpr Command kCommands[] = {
+    {"pack", 2, "SRC_DIR OUT_BASE",
+     [](const auto& args, std::ostream&) { return Pack(args); }},
+    {"list", 1, "BASE", [](const auto& args, std::ostream& out) { return List(args, out); }},
+    {"extract", 3, "BASE NAME OUT_FILE",
+     [](const auto& args, std::ostream&) { return Extract(args); }},
+    {"encode", 3, "FORMAT IN OUT", [](const auto& args, std::ostream&) { return Encode(args); }},
+    {"decode", 2, "PACKED OUT", [](const auto& args, std::ostream&) { return Decode(args); }},
+};
+
+const Command* FindCommand(const std::vector<std::string>& args) {
+  for (const Command& command : kCommands) {
+    if (!args.empty() && args[0] == command.name) return &command;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-int RunDuskpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::string command = args.empty() ? "" : args[0];
-  std::string problem;
-  if (command == "pack" && args.size() == 3) {
-    problem = Pack(args);
-  } else if (command == "list" && args.size() == 2) {
-    problem = List(args, out);
-  } else if (command == "extract" && args.size() == 4) {
-    problem = Extract(args);
-  } else if (command == "encode" && args.size() == 4) {
-    problem = Encode(args);
-  } else if (command == "decode" && args.size() == 3) {
-    problem = Decode(args);
-  } else {
-    err << kUsage << '\n';
-    return 1;
+std::string DuskpackCommandLineProblem(const std::vector<std::string>& args) {
+  if (args.empty()) return "no command given";
+  const Command* command = FindCommand(args);
+  if (!command) {
+    return args[0].starts_with("-") ? UnknownArgument(args[0]) : "unknown command " + args[0];
   }
+  if (args.size() == command->argumentCount + 1) return {};
+  return std::string(command->name) + " wants " + command->arguments + ", not " +
+         std::to_string(args.size() - 1) + (args.size() == 2 ? " argument" : " arguments");
+}
+
+int RunDuskpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string problem = DuskpackCommandLineProblem(args);
+  if (!problem.empty()) {
+    err << "duskpack: " << problem << '\n' << kDuskpackUsage;
+    return kBadCommandLineStatus;
+  }
+  problem = FindCommand(args)->run(args, out);
   if (problem.empty()) return 0;
   err << "duskpack: " << problem << '\n';
   return 1;

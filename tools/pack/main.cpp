@@ -1,10 +1,15 @@
 #include <iostream>
 
 #include "platform/working_folder.h"
+#include "shared/cli/standard_options.h"
 #include "tools/pack/commands.h"
 
 int main(int argc, char** argv) {
+  const dusk::ProgramUsage program = {"duskpack", dusk::kDuskpackUsage};
+  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, program)) return *answered;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::string problem = dusk::DuskpackCommandLineProblem(args);
+  if (!problem.empty()) return dusk::RejectCommandLine(program, problem);
   if (!dusk::EnterWorkingFolder()) return 1;
-  std::vector<std::string> args(argv + 1, argv + argc);
   return dusk::RunDuskpack(args, std::cout, std::cerr);
 }

@@ -5,18 +5,20 @@
 #include <string>
 
 #include "platform/working_folder.h"
+#include "shared/cli/standard_options.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
 
 int main(int argc, char** argv) {
-  if (!dusk::EnterWorkingFolder()) return 1;
+  const dusk::ProgramUsage program = {"dusksim", dusk::kSimUsage};
+  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, program)) return *answered;
   dusk::SimOptions options;
   std::string error;
-  if (!dusk::ParseSimOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "dusksim: %s\n%s", error.c_str(), dusk::kSimUsage);
-    return 2;
-  }
+  if (!dusk::ParseSimOptions(argc, argv, options, error))
+    return dusk::RejectCommandLine(program, error);
+  // After the command line: asking for help or a wrong option makes no working folder.
+  if (!dusk::EnterWorkingFolder()) return 1;
   const int status = options.pictureFrame >= 0
                          ? dusk::RunSimulationWithPicture(options, stdout, error)
                          : dusk::RunSimulation(options, stdout, error);

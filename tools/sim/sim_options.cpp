@@ -1,8 +1,11 @@
 #include "tools/sim/sim_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+
+#include "shared/cli/standard_options.h"
 
 namespace dusk {
 
@@ -10,6 +13,7 @@ const char* const kSimUsage =
     "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
     "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
     "               [--pilot] [--picture FRAME OUT.png]\n"
+    "       dusksim --help | --version\n"
     "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
     "object per frame). --mission reads data/ in the current folder; --map plays a map file\n"
     "as a user map; --input feeds a replay's frames as live input; --replay plays a replay\n"
@@ -42,6 +46,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     if (arg == "--pilot") {
       options.pilot = true;
       continue;
+    }
+    static constexpr std::string_view kValueOptions[] = {
+        "--picture", "--mission", "--difficulty", "--frames",
+        "--map",     "--input",   "--replay",     "--record"};
+    if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) ==
+        std::end(kValueOptions)) {
+      error = UnknownArgument(arg);
+      return false;
     }
     if (i + 1 >= argc) {
       error = "missing value after " + std::string(arg);
@@ -84,9 +96,6 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
       options.replayPath = value;
     } else if (arg == "--record") {
       options.recordPath = value;
-    } else {
-      error = "unknown option " + std::string(arg);
-      return false;
     }
   }
   if (options.pilot && (!options.inputPath.empty() || !options.replayPath.empty())) {
