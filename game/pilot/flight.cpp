@@ -12,7 +12,6 @@ namespace dusk {
 
 namespace {
 
-constexpr int32_t kHorizon = 18;            // frames each candidate is flown
 constexpr int32_t kCandidates = kFlightHeadings + 1;  // the headings, then coasting
 constexpr float kCursorReach = 240.0f;
 // Scores, in units of the route potential (about one pixel of open route).
@@ -21,7 +20,6 @@ constexpr float kContactCost = 6.0f;        // a frame scraping rock
 constexpr float kThrustCost = 0.6f;         // a frame of fuel
 constexpr float kSafeSpeed = 3.4f;          // crashes hurt above 4: keep a margin
 constexpr float kOverspeedCost = 120.0f;    // per pixel/frame above the safe speed
-constexpr int32_t kFullChecks = 5;          // candidates checked against the whole mission
 
 struct Candidate {
   FlightAction action;
@@ -52,7 +50,7 @@ float SpeedPenalty(const PlayerShip& ship) {
 
 // Flies the ship alone (no enemies, no shots) under `action` and scores where it ends.
 float ScoreShipOnly(PlayState& scratch, const PlayState& state, const RouteField& field,
-                    const FlightAction& action) {
+                    const FlightAction& action, int32_t horizon) {
   scratch.ship = state.ship;
   scratch.banner = state.banner;
   scratch.cheats = state.cheats;
@@ -60,14 +58,14 @@ float ScoreShipOnly(PlayState& scratch, const PlayState& state, const RouteField
   SetInput(scratch, action);
   const int32_t startHitPoints = scratch.ship.hitPoints;
   float score = 0.0f;
-  for (int32_t frame = 0; frame < kHorizon; ++frame) {
+  for (int32_t frame = 0; frame < horizon; ++frame) {
     scratch.effects.count = 0;
     UpdateShipPhysics(scratch);
     UpdateDamageFlash(scratch);
     if (scratch.ship.touching) score += kContactCost;
-    score += SpeedPenalty(scratch.ship) / kHorizon;
+    score += SpeedPenalty(scratch.ship) / static_cast<float>(horizon);
   }
-  if (action.thrust) score += kThrustCost * kHorizon;
+  if (action.thrust) score += kThrustCost * static_cast<float>(horizon);
   score += kHitPointCost * static_cast<float>(startHitPoints - scratch.ship.hitPoints);
   score += RouteCostAt(field, scratch.ship.x, scratch.ship.y);
   return score;
@@ -75,11 +73,12 @@ float ScoreShipOnly(PlayState& scratch, const PlayState& state, const RouteField
 
 // Flies the whole mission under `action` and returns the hit points it would cost (a lost
 // ship costs all of them and more).
-float DamageInMission(PlayState& copy, const PlayState& state, const FlightAction& action) {
+float DamageInMission(PlayState& copy, const PlayState& state, const FlightAction& action,
+                      int32_t horizon) {
   copy = state;
   copy.sounds = nullptr;
   const int32_t startHitPoints = copy.ship.hitPoints;
-  for (int32_t frame = 0; frame < kHorizon; ++frame) {
+  for (int32_t frame = 0; frame < horizon; ++frame) {
     SetInput(copy, action);
     StepMission(copy);
     if (copy.ship.ended) return static_cast<float>(startHitPoints + 100);
@@ -89,7 +88,10 @@ float DamageInMission(PlayState& copy, const PlayState& state, const FlightActio
 
 }  // namespace
 
-void ResetFlight(FlightPlanner& planner, const PlayState& state) {
+void ResetFlight(FlightPlanner& planner, const PlayState& state, int32_t horizon,
+                 int32_t dodgeChecks) {
+  planner.horizon = horizon;
+  planner.dodgeChecks = std::clamp(dodgeChecks, 1, kCandidates);
   if (!planner.shipOnly) planner.shipOnly = std::make_unique<PlayState>();
   if (!planner.lookahead) planner.lookahead = std::make_unique<PlayState>();
   PlayState& scratch = *planner.shipOnly;
@@ -113,7 +115,8 @@ FlightAction PlanFlight(FlightPlanner& planner, const PlayState& state, const Ro
   Candidate candidates[kCandidates];
   for (int32_t i = 0; i < kCandidates; ++i) {
     candidates[i].action = ActionOf(i);
-    candidates[i].score = ScoreShipOnly(*planner.shipOnly, state, field, candidates[i].action);
+    candidates[i].score =
+        ScoreShipOnly(*planner.shipOnly, state, field, candidates[i].action, planner.horizon);
   }
   std::sort(candidates, candidates + kCandidates,
             [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
@@ -122,9 +125,10 @@ FlightAction PlanFlight(FlightPlanner& planner, const PlayState& state, const Ro
   // the one whose damage and route score add up lowest.
   float bestTotal = kUnreached * 10.0f;
   FlightAction best = candidates[0].action;
-  for (int32_t i = 0; i < kFullChecks; ++i) {
+  for (int32_t i = 0; i < planner.dodgeChecks; ++i) {
     ++planner.fullChecks;
-    const float damage = DamageInMission(*planner.lookahead, state, candidates[i].action);
+    const float damage =
+        DamageInMission(*planner.lookahead, state, candidates[i].action, planner.horizon);
     const float total = candidates[i].score + damage * kHitPointCost;
     if (damage <= 0.0f) return candidates[i].action;
     if (total < bestTotal) {

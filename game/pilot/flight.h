@@ -24,11 +24,15 @@ struct FlightAction {
 struct FlightPlanner {
   std::unique_ptr<PlayState> shipOnly;   // the map and the ship, nothing else
   std::unique_ptr<PlayState> lookahead;  // a whole copy of the mission
+  int32_t horizon = 18;                  // frames each candidate is flown
+  int32_t dodgeChecks = 5;               // candidates checked against the whole mission
   int32_t fullChecks = 0;                // statistics: whole-mission lookaheads run
 };
 
-// Prepares the planner for the mission in `state` (copies its terrain).
-void ResetFlight(FlightPlanner& planner, const PlayState& state);
+// Prepares the planner for the mission in `state` (copies its terrain); the horizon and the
+// dodge checks are the pilot's look-ahead.
+void ResetFlight(FlightPlanner& planner, const PlayState& state, int32_t horizon,
+                 int32_t dodgeChecks);
 
 // The action for the next frames. `threatNear` asks for the whole-mission check.
 FlightAction PlanFlight(FlightPlanner& planner, const PlayState& state, const RouteField& field,

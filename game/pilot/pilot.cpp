@@ -16,7 +16,6 @@ namespace dusk {
 namespace {
 
 constexpr int32_t kGoalReplanFrames = 30;
-constexpr int32_t kFlightReplanFrames = 3;
 constexpr int32_t kVantageRadius = 6;        // cells around an enemy the ship may shoot from
 constexpr float kVantageIdeal = 3.5f;        // preferred distance in cells
 constexpr float kVantageOffIdealCost = 24.0f;
@@ -44,6 +43,13 @@ struct Shelved {
 }  // namespace
 
 struct Pilot {
+  SkillProfile skill = ProfileOf(PilotSkill::kExpert);
+  uint32_t random = 1;
+  int32_t threatFrames = 0;   // frames a threat has been in view
+  bool threatNoticed = false;
+  int32_t aimEnemy = -1;      // the enemy the gunner has been following
+  int32_t aimFrames = 0;      // for how long
+  float aimError = 0.0f;      // degrees, drawn anew for each shot
   RouteField field;
   FlightPlanner flight;
   GoalKind goal = GoalKind::kNone;
@@ -62,9 +68,30 @@ struct Pilot {
 
 void PilotDeleter::operator()(Pilot* pilot) const { delete pilot; }
 
-PilotPtr CreatePilot() { return PilotPtr(new Pilot); }
+PilotPtr CreatePilot(PilotSkill skill, uint32_t seed) {
+  PilotPtr pilot(new Pilot);
+  pilot->skill = ProfileOf(skill);
+  pilot->random = seed * 2654435761u + 0x9E3779B9u;
+  if (pilot->random == 0) pilot->random = 1;
+  return pilot;
+}
 
 namespace {
+
+// xorshift32: the pilot's own chance, apart from the game's random numbers.
+float Uniform(Pilot& pilot) {
+  uint32_t x = pilot.random;
+  x ^= x << 13;
+  x ^= x >> 17;
+  x ^= x << 5;
+  pilot.random = x;
+  return static_cast<float>(x >> 8) / static_cast<float>(1u << 24);
+}
+
+// About normally distributed, mean 0, standard deviation 1 (the sum of three uniforms).
+float Normal(Pilot& pilot) {
+  return (Uniform(pilot) + Uniform(pilot) + Uniform(pilot)) * 2.0f - 3.0f;
+}
 
 void CellOf(const PlayState& state, float x, float y, int32_t& cx, int32_t& cy) {
   CellFromPixelXY(state, x, y, cx, cy);
@@ -253,11 +280,59 @@ void TrackProgress(Pilot& pilot, const PlayState& state) {
   pilot.framesToGoalReplan = 0;
 }
 
+// Whether the pilot reacts to the threats around the ship at this flight decision. The expert
+// sees them at once; a person only once they have been there for the reaction time, and now
+// and then not at all (looking elsewhere).
+bool NoticesThreat(Pilot& pilot, const PlayState& state) {
+  if (pilot.skill.reactionFrames == 0) return ThreatNear(state);
+  if (pilot.threatFrames < pilot.skill.reactionFrames) return false;
+  return Uniform(pilot) >= pilot.skill.missedThreatChance;
+}
+
+// Counts how long a threat has been in view (a person's side of NoticesThreat).
+void WatchThreats(Pilot& pilot, const PlayState& state) {
+  if (pilot.skill.reactionFrames == 0) return;
+  pilot.threatFrames = ThreatNear(state) ? pilot.threatFrames + 1 : 0;
+}
+
+// Whether the gunner has followed the enemy long enough to shoot it (a person needs the
+// reaction time to bring the cursor onto a new target).
+bool OnTarget(Pilot& pilot, int32_t enemy) {
+  if (enemy != pilot.aimEnemy) {
+    pilot.aimEnemy = enemy;
+    pilot.aimFrames = 0;
+  }
+  return ++pilot.aimFrames > pilot.skill.reactionFrames;
+}
+
+// Turns the aim (cursor offset from the window centre) by a person's error: drawn anew for
+// each shot, wider for a fast target and a far one.
+void MissAim(Pilot& pilot, const PlayState& state, int32_t enemy, int32_t& cursorX,
+             int32_t& cursorY) {
+  const SkillProfile& skill = pilot.skill;
+  if (skill.aimErrorDegrees <= 0.0f) return;
+  const Enemy& e = state.enemies.items[enemy];
+  const float speed = std::sqrt(e.vx * e.vx + e.vy * e.vy);
+  const float distance = Distance(state, state.ship.x, state.ship.y, e.x, e.y);
+  const float sigma = skill.aimErrorDegrees + skill.aimErrorPerSpeed * speed +
+                      skill.aimErrorPerDistance * distance / 100.0f;
+  const float angle = Normal(pilot) * sigma * kDegreesToRadians;
+  const float cx = static_cast<float>(state.input.windowWidth) / 2.0f;
+  const float cy = static_cast<float>(state.input.windowHeight) / 2.0f;
+  const float dx = static_cast<float>(cursorX) - cx, dy = static_cast<float>(cursorY) - cy;
+  cursorX = static_cast<int32_t>(std::lround(cx + dx * std::cos(angle) - dy * std::sin(angle)));
+  cursorY = static_cast<int32_t>(std::lround(cy + dx * std::sin(angle) + dy * std::cos(angle)));
+}
+
 }  // namespace
 
 void ResetPilot(Pilot& pilot, const PlayState& state) {
   BuildRouteGrid(state, pilot.field);
-  ResetFlight(pilot.flight, state);
+  ResetFlight(pilot.flight, state, pilot.skill.flightHorizon, pilot.skill.dodgeChecks);
+  pilot.threatFrames = 0;
+  pilot.threatNoticed = false;
+  pilot.aimEnemy = -1;
+  pilot.aimFrames = 0;
   pilot.goal = GoalKind::kNone;
   pilot.framesToGoalReplan = 0;
   pilot.framesToFlightReplan = 0;
@@ -291,16 +366,19 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
     pilot.framesToFlightReplan = 0;
   }
   TrackProgress(pilot, state);
+  WatchThreats(pilot, state);
   if (--pilot.framesToFlightReplan <= 0) {
-    pilot.action = PlanFlight(pilot.flight, state, pilot.field, ThreatNear(state));
-    pilot.framesToFlightReplan = kFlightReplanFrames;
+    pilot.threatNoticed = NoticesThreat(pilot, state);
+    pilot.action = PlanFlight(pilot.flight, state, pilot.field, pilot.threatNoticed);
+    pilot.framesToFlightReplan = pilot.skill.flightReplanFrames;
   }
   CursorForHeading(state, pilot.action.heading, command.cursorX, command.cursorY);
   command.fire2 = pilot.action.thrust ? 1 : 0;
 
   // Guided missiles outpace nothing the guns can stop: mines dropped in their path burst when
   // one touches them and take every shot around with them.
-  if (GuidedMissileClose(state) && !ForbiddenNear(state)) {
+  const bool guidedSeen = pilot.skill.reactionFrames == 0 || pilot.threatNoticed;
+  if (guidedSeen && GuidedMissileClose(state) && !ForbiddenNear(state)) {
     command.fire1 = 1;
     pilot.weapon = kWeaponSpaceMine;
     command.weapon = pilot.weapon;
@@ -308,7 +386,9 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
   }
   ShotOrder shot;
   const float preferredX = pilot.goal == GoalKind::kEnemy ? pilot.goalX : -1.0f;
-  if (PlanShot(state, preferredX, pilot.goalY, shot)) {
+  const bool canShoot = PlanShot(state, preferredX, pilot.goalY, shot);
+  if (!canShoot) pilot.aimEnemy = -1;
+  if (canShoot && OnTarget(pilot, shot.enemy)) {
     command.fire1 = 1;
     if (shot.weapon != pilot.weapon && shot.weapon == kWeaponHomingGun && state.ship.lockOnCount > 0)
       command.spaceEdge = true;
@@ -318,6 +398,7 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
     if (state.ship.fireCounter + 1 >= kWeaponInterval[shot.weapon]) {
       command.cursorX = shot.cursorX;
       command.cursorY = shot.cursorY;
+      MissAim(pilot, state, shot.enemy, command.cursorX, command.cursorY);
     }
   }
   command.weapon = pilot.weapon;

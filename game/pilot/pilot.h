@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/pilot/skill.h"
+
 namespace dusk {
 
 struct PlayState;
@@ -31,7 +33,9 @@ struct PilotDeleter {
 };
 using PilotPtr = std::unique_ptr<Pilot, PilotDeleter>;
 
-PilotPtr CreatePilot();
+// A pilot of the given skill; `seed` makes a human pilot's errors and lapses (the same seed
+// flies the same run). The expert uses no chance at all.
+PilotPtr CreatePilot(PilotSkill skill = PilotSkill::kExpert, uint32_t seed = 1);
 
 // Learns the stage of a freshly started mission.
 void ResetPilot(Pilot& pilot, const PlayState& state);

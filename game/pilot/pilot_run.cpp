@@ -25,13 +25,13 @@ bool ResultWaitsForPress(const ResultSequence& result) {
 }  // namespace
 
 PilotRunReport RunPilotMission(PlayState& state, const MissionSetup& setup, const StageMap& map,
-                               int32_t clockLimit) {
+                               int32_t clockLimit, PilotSkill skill, uint32_t seed) {
   SupplyCounter supplies;
   SoundRequests* const previousSounds = state.sounds;
   state.sounds = &supplies;
   state.replayMode = kReplayRecording;
   StartMission(state, setup, map);
-  PilotPtr pilot = CreatePilot();
+  PilotPtr pilot = CreatePilot(skill, seed);
   ResetPilot(*pilot, state);
   PilotRunReport report;
   bool finished = false;
@@ -43,6 +43,7 @@ PilotRunReport RunPilotMission(PlayState& state, const MissionSetup& setup, cons
     finished = StepMission(state) == MissionStep::kFinished;
     state.requests = MissionRequests{};
     ++report.framesRun;
+    CountPacingFrame(report.pacing, state);
     if (report.clearFrames == 0 && state.completionShown) report.clearFrames = state.missionClock;
     if (!finished && !state.completionShown && !state.ship.ended && state.missionClock > clockLimit)
       break;

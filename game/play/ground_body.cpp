@@ -14,6 +14,7 @@ constexpr int32_t kJumpEnd = 168;
 constexpr int32_t kJumpCooldown = -3;
 constexpr int32_t kCornerLimit = 22;
 constexpr int32_t kTurnHold = 16;
+constexpr int32_t kRetreatHold = 16;
 constexpr float kProbeDepth = 28.0f;
 constexpr float kLandingProbe = 8.0f;
 constexpr float kLandingStep = 5.0f;
@@ -228,9 +229,8 @@ void Walk(PlayState& state, Enemy& enemy, const EnemyPart& part) {
   TurnBody(state, enemy, part);
 }
 
-}  // namespace
-
-void StepGroundBody(PlayState& state, Enemy& enemy, const EnemyPart& part) {
+// One frame of the surface rules: a jump, or a step of the walk.
+void FollowSurface(PlayState& state, Enemy& enemy, const EnemyPart& part) {
   if ((part.jump != 0 && enemy.jumpCounter == 0) || enemy.cornerCount >= kCornerLimit) {
     enemy.cornerCount = 0;
     const int32_t period = 451 - ((part.jump - 1) % 10) * 50;
@@ -244,6 +244,37 @@ void StepGroundBody(PlayState& state, Enemy& enemy, const EnemyPart& part) {
     return;
   }
   Walk(state, enemy, part);
+}
+
+// Undoes a step that buried the unit: it stays where it was and turns back. A rising jump
+// comes down again (the counter mirrored onto the falling half of the profile); a falling one
+// ends where it is, and the walk finds the surface below.
+void TurnBack(Enemy& enemy, const Enemy& before) {
+  enemy = before;
+  if (before.jumpCounter > 0) {
+    const bool rising = (before.jumpCounter - 1) / 10 < 8;
+    enemy.jumpCounter = rising ? kJumpEnd - before.jumpCounter : 0;
+    return;
+  }
+  enemy.walkSign = -enemy.walkSign;
+  enemy.vx = -enemy.vx;
+  enemy.vy = -enemy.vy;
+  // Back along its own track for a moment before the surface rules take over again, or a
+  // slope's fixed direction would send it straight back into the rock.
+  enemy.turnHold = kRetreatHold;
+}
+
+}  // namespace
+
+// The surface rules alone can carry a unit into rock (a turn hold across a one-cell slope, a
+// corner turn beside a ledge, a landing step past the surface), where it would rock to and fro
+// out of every shot's reach for the rest of the mission: a step that would leave the open
+// for good is not taken.
+void StepGroundBody(PlayState& state, Enemy& enemy, const EnemyPart& part) {
+  const Enemy before = enemy;
+  FollowSurface(state, enemy, part);
+  if (!ShotsCanReach(state, enemy.x, enemy.y) && ShotsCanReach(state, before.x, before.y))
+    TurnBack(enemy, before);
 }
 
 }  // namespace dusk

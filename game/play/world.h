@@ -59,5 +59,9 @@ bool IsSolidWideAt(const PlayState& state, float cellX, float cellY, bool countP
 int SlopeSideAtCell(const PlayState& state, float cellX, float cellY);
 int32_t ShipShapeOf(int32_t chip);
 bool ChipBlocksShots(int32_t chip);
+// Whether a shot in open space can strike something at (x, y): a shot strikes from less than
+// 16 pixels away on both axes and ends in any cell that is not open, so some open cell must
+// lie within that reach (with a pixel to spare).
+bool ShotsCanReach(const PlayState& state, float x, float y);
 
 }  // namespace dusk

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "game/pilot/pacing.h"
 #include "game/pilot/pilot.h"
 #include "game/pilot/pilot_run.h"
 #include "game/pilot/route_field.h"
@@ -35,25 +37,76 @@ std::unique_ptr<StageMap> Room(int32_t width, int32_t height) {
   return map;
 }
 
-PilotRunReport Fly(const StageMap& map, int32_t difficulty = 1) {
+PilotRunReport Fly(const StageMap& map, int32_t difficulty = 1,
+                   PilotSkill skill = PilotSkill::kExpert, uint32_t seed = 1) {
   auto state = std::make_unique<PlayState>();
   MissionSetup setup;
   setup.mission = kUserMission;
   setup.difficulty = difficulty;
-  return RunPilotMission(*state, setup, map, kFrameLimit);
+  return RunPilotMission(*state, setup, map, kFrameLimit, skill, seed);
 }
 
-TEST(Pilot, ClearsASmallRoomWithTwoTargets) {
+// A room with a floor, a depot on it and a gun that hangs in the air and shoots back.
+std::unique_ptr<StageMap> GunRoom() {
   auto map = Room(24, 12);
   map->startX = 3;
   map->startY = 9;
-  FillCells(*map, 1, 10, 22, 10, kRock);  // the floor
+  FillCells(*map, 1, 10, 22, 10, kRock);
   AddPlacement(*map, 18, 9, {kDepot}, kTargetCode);
   AddPlacement(*map, 12, 3, {kAirFixed, kNormalGun}, kTargetCode);
-  const PilotRunReport report = Fly(*map);
+  return map;
+}
+
+class EverySkill : public ::testing::TestWithParam<PilotSkill> {};
+
+TEST_P(EverySkill, ClearsASmallRoomWithTwoTargets) {
+  const PilotRunReport report = Fly(*GunRoom(), 1, GetParam());
   EXPECT_EQ(report.outcome, PilotOutcome::kCleared);
   EXPECT_GT(report.hits[kWeaponMachineGun], 0);
   EXPECT_GT(report.hitPoints, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, EverySkill,
+                         ::testing::Values(PilotSkill::kNovice, PilotSkill::kAverage,
+                                           PilotSkill::kExpert));
+
+TEST(HumanPilot, SameSeedFliesTheSameRunAndMissesMoreThanTheExpert) {
+  const auto map = GunRoom();
+  const PilotRunReport first = Fly(*map, 1, PilotSkill::kNovice, 7);
+  const PilotRunReport again = Fly(*map, 1, PilotSkill::kNovice, 7);
+  EXPECT_EQ(first.framesRun, again.framesRun);
+  EXPECT_EQ(first.hitPoints, again.hitPoints);
+  EXPECT_EQ(first.shots[kWeaponMachineGun], again.shots[kWeaponMachineGun]);
+  const PilotRunReport expert = Fly(*map);
+  const auto accuracy = [](const PilotRunReport& r) {
+    return static_cast<float>(r.hits[kWeaponMachineGun]) /
+           static_cast<float>(std::max(1, r.shots[kWeaponMachineGun]));
+  };
+  EXPECT_LT(accuracy(first), accuracy(expert));
+  EXPECT_GT(first.clearFrames, expert.clearFrames);
+}
+
+TEST(Pacing, EmptyFramesAndTheLongestStretchAndHits) {
+  auto map = Room(64, 12);
+  map->startX = 3;
+  map->startY = 9;
+  AddPlacement(*map, 50, 5, {kAirFixed});  // far beyond the screen's half width of 16 cells
+  test::PlayFixture f;
+  f.Start(*map);
+  PlayState& s = f.s();
+  PacingMeter meter;
+  for (int frame = 0; frame < 30; ++frame) CountPacingFrame(meter, s);
+  s.enemies.items[0].x = s.ship.x + 100;  // now in view
+  for (int frame = 0; frame < 10; ++frame) CountPacingFrame(meter, s);
+  s.enemies.items[0].x = s.ship.x + 1000;  // out of view again (the world wraps at 2048)
+  for (int frame = 0; frame < 20; ++frame) CountPacingFrame(meter, s);
+  s.ship.hitPoints -= 5;
+  CountPacingFrame(meter, s);
+  EXPECT_EQ(meter.playFrames, 61);
+  EXPECT_EQ(meter.emptyFrames, 51);
+  EXPECT_FLOAT_EQ(LongestEmptySeconds(meter), 30.0f / 60.0f);
+  EXPECT_EQ(meter.hitsTaken, 1);
+  EXPECT_NEAR(HitsPerMinute(meter), 60.0f * 60.0f / 61.0f, 1e-3f);
 }
 
 TEST(Pilot, ClimbsAShaftAgainstGravity) {

@@ -190,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"difficulty_range", {"--map", "x.map", "--difficulty", "5"}, 2},
                       BadRun{
                           "input_and_replay", {"--map", "a", "--input", "b", "--replay", "c"}, 2},
-                      BadRun{"record_and_replay", {"--replay", "a", "--record", "b"}, 2}),
+                      BadRun{"record_and_replay", {"--replay", "a", "--record", "b"}, 2},
+                      BadRun{"unknown_skill", {"--mission", "1", "--pilot", "--skill", "ace"}, 2},
+                      BadRun{"skill_without_pilot", {"--mission", "1", "--skill", "novice"}, 2},
+                      BadRun{"seed_range", {"--mission", "1", "--pilot", "--seed", "-1"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

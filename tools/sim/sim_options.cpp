@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "shared/cli/standard_options.h"
@@ -12,12 +14,14 @@ namespace dusk {
 const char* const kSimUsage =
     "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
     "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
-    "               [--pilot] [--picture FRAME OUT.png]\n"
+    "               [--pilot [--skill novice|average|expert] [--seed S]]\n"
+    "               [--picture FRAME OUT.png]\n"
     "       dusksim --help | --version\n"
     "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
     "object per frame). --mission reads data/ in the current folder; --map plays a map file\n"
     "as a user map; --input feeds a replay's frames as live input; --replay plays a replay\n"
-    "back as the game does; --pilot lets the autopilot fly; --record writes the run as a\n"
+    "back as the game does; --pilot lets the autopilot fly (--skill: how well, expert by\n"
+    "default; --seed: the draw of a human pilot's errors); --record writes the run as a\n"
     "replay file; --picture draws the mission's picture of frame FRAME (0 is the first) at\n"
     "1024 x 768 into a PNG file and stops there.\n";
 
@@ -48,8 +52,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
       continue;
     }
     static constexpr std::string_view kValueOptions[] = {
-        "--picture", "--mission", "--difficulty", "--frames",
-        "--map",     "--input",   "--replay",     "--record"};
+        "--picture", "--mission", "--difficulty", "--frames", "--map",
+        "--input",   "--replay",  "--record",     "--skill",  "--seed"};
     if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) ==
         std::end(kValueOptions)) {
       error = UnknownArgument(arg);
@@ -82,6 +86,21 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         return false;
       }
       options.difficulty = static_cast<int32_t>(number);
+    } else if (arg == "--skill") {
+      const std::optional<PilotSkill> skill = ParsePilotSkill(value);
+      if (!skill) {
+        error = "--skill wants novice, average or expert";
+        return false;
+      }
+      options.skill = *skill;
+      options.skillGiven = true;
+    } else if (arg == "--seed") {
+      if (!ParseInteger(value, 0, UINT32_MAX, number)) {
+        error = "--seed wants a number from 0 to 4294967295";
+        return false;
+      }
+      options.seed = static_cast<uint32_t>(number);
+      options.skillGiven = true;
     } else if (arg == "--frames") {
       if (!ParseInteger(value, 0, INT64_MAX, number)) {
         error = "--frames wants a frame count of 0 or more";
@@ -100,6 +119,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
   }
   if (options.pilot && (!options.inputPath.empty() || !options.replayPath.empty())) {
     error = "--pilot cannot be combined with --input or --replay";
+    return false;
+  }
+  if (options.skillGiven && !options.pilot) {
+    error = "--skill and --seed go with --pilot";
     return false;
   }
   if (!options.inputPath.empty() && !options.replayPath.empty()) {

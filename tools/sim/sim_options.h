@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/pilot/skill.h"
+
 namespace dusk {
 
 struct SimOptions {
@@ -16,6 +18,9 @@ struct SimOptions {
   int64_t frames = -1;     // stop after this many frames; -1 runs to the end of the mission
   bool trace = false;
   bool pilot = false;  // the autopilot plays instead of the (absent) player
+  PilotSkill skill = PilotSkill::kExpert;
+  uint32_t seed = 1;   // a human pilot's chance
+  bool skillGiven = false;  // --skill or --seed was on the command line
   int64_t pictureFrame = -1;  // draw the mission picture of this frame; -1 draws none
   std::string picturePath;    // the PNG it is written to
 };

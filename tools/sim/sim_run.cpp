@@ -105,7 +105,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
   StartMission(state, setup, world->map);
   PilotPtr pilot;
   if (options.pilot) {
-    pilot = CreatePilot();
+    pilot = CreatePilot(options.skill, options.seed);
     ResetPilot(*pilot, state);
   }
 
