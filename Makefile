@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 GAME_DIR := $(CURDIR)/build/game
 
-.PHONY: deps build run test test-unit package tsan bench clean
+.PHONY: deps build run test test-unit package tsan bench rerecord-replays clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -41,6 +41,12 @@ test-unit: build
 # build-tsan/. Run by hand when threads or what they share change: it is not part of `test`.
 tsan: build
 	JOBS=$(JOBS) ./scripts/tsan-check.sh $(GAME_DIR)
+
+# Records the pinned replays (tests/replays) and the attract demos again on the stages just
+# built, with their summary files. Only for a deliberate change of the rules or the stages:
+# the diff of the summary files is what the reviewer reads.
+rerecord-replays: build
+	./scripts/rerecord-replays.sh $(GAME_DIR)
 
 bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true

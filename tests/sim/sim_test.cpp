@@ -19,6 +19,7 @@
 #include "shared/stagemap/stage_files.h"
 #include "tests/play/play_fixture.h"
 #include "tools/sim/sim_run.h"
+#include "tools/sim/sim_verify.h"
 
 namespace dusk::test {
 namespace {
@@ -158,6 +159,141 @@ TEST_F(SimRun, CampaignMissionStepsDownToALooseStageFileInData) {
   ASSERT_TRUE(ReadReplayFile(Path("r.rpf"), header, *buffer, &error));
   EXPECT_EQ(header.mission, 1);
   EXPECT_EQ(header.frameCount, 2);  // the start banner holds the clock at 0
+}
+
+// A pinned replay of mission 1 (the shooting range as a loose stage in data/), played from
+// the test folder.
+class PinnedReplay : public SimRun {
+ protected:
+  void SetUp() override {
+    SimRun::SetUp();
+    fs::create_directories(dir_ / "data");
+    fs::copy_file(WriteShootingRange(), dir_ / "data" / "stage01.map");
+    cwd_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(cwd_);
+    SimRun::TearDown();
+  }
+
+  // Records mission 1 fed with `input` into `name`.rpf and returns its path.
+  std::string Record(const std::string& input, const std::string& name) {
+    std::vector<std::string> lines;
+    std::string error;
+    EXPECT_EQ(Run({"--mission", "1", "--input", input, "--record", Path(name + ".rpf")}, lines,
+                  error), 0) << error;
+    return Path(name + ".rpf");
+  }
+
+  // dusksim --verify or --pin on `files`; the exit status, with its report in `report`.
+  int Check(const char* action, const std::vector<std::string>& files, std::string& report) {
+    std::FILE* out = std::tmpfile();
+    const int status = std::string(action) == "--verify" ? VerifyReplays(files, out)
+                                                         : PinReplays(files, out);
+    std::rewind(out);
+    report.clear();
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, out) != nullptr) report += buffer;
+    std::fclose(out);
+    return status;
+  }
+
+  // Writes `from` to `to` with fire button 1 released for a while early on.
+  void HoldFireLater(const std::string& from, const std::string& to) {
+    auto frames = std::make_unique<ReplayBuffer>();
+    ReplayHeader header;
+    std::string error;
+    ASSERT_TRUE(ReadReplayFile(from, header, *frames, &error)) << error;
+    for (int i = 50; i < 120; ++i) frames->frames[i].flags &= ~kReplayFire1;
+    ASSERT_TRUE(WriteReplayFile(to, header, *frames));
+  }
+
+  std::vector<std::string> Trace(const std::string& replay) {
+    std::vector<std::string> lines;
+    std::string error;
+    EXPECT_EQ(Run({"--replay", replay, "--trace"}, lines, error), 0) << error;
+    return lines;
+  }
+
+  fs::path cwd_;
+};
+
+TEST_F(PinnedReplay, AgreesWithItsPinnedSummaryAndNamesTheFirstFrameThatNoLongerDoes) {
+  const std::string replay = Record(WriteFireRight(3000), "run");
+  std::string report;
+  ASSERT_EQ(Check("--pin", {replay}, report), kVerifyAgrees) << report;
+  EXPECT_TRUE(fs::exists(Path("run.summary.json")));
+  EXPECT_EQ(Check("--verify", {replay}, report), kVerifyAgrees) << report;
+
+  // The run changes as if a rule had: the player holds fire a moment later.
+  const std::vector<std::string> before = Trace(replay);
+  HoldFireLater(replay, replay);
+  const std::vector<std::string> after = Trace(replay);
+  size_t firstDifferent = 0;
+  while (firstDifferent < before.size() && firstDifferent < after.size() &&
+         before[firstDifferent] == after[firstDifferent])
+    ++firstDifferent;
+  ASSERT_LT(firstDifferent, before.size() - 1) << "the change made no difference";
+
+  EXPECT_EQ(Check("--verify", {replay}, report), kVerifyDiffers);
+  EXPECT_NE(report.find("run.rpf: differs from frame " + std::to_string(firstDifferent) + " on"),
+            std::string::npos) << report;
+  EXPECT_NE(report.find("pinned: " + before.back()), std::string::npos) << report;
+  EXPECT_NE(report.find("now:    " + after.back()), std::string::npos) << report;
+}
+
+TEST_F(PinnedReplay, AFileOrSummaryThatCannotBeReadOutranksADifference) {
+  const std::string good = Record(WriteFireRight(600), "good");
+  const std::string other = Path("other.rpf");
+  HoldFireLater(good, other);
+  std::string report;
+  ASSERT_EQ(Check("--pin", {good, other}, report), kVerifyAgrees) << report;
+  fs::copy_file(Path("good.summary.json"), Path("other.summary.json"),
+                fs::copy_options::overwrite_existing);
+  EXPECT_EQ(Check("--verify", {good, other}, report), kVerifyDiffers) << report;
+
+  struct Broken {
+    const char* name;
+    const char* summary;  // null: no summary file at all
+  };
+  for (const Broken& broken : {Broken{"no_summary", nullptr},
+                               Broken{"not_a_summary", "{\"frame\":0}\n"},
+                               Broken{"bad_digits", "{\"summary\":true}\n"
+                                                    "{\"frames\":2,\"frameDigests\":\"00zz0000\"}\n"},
+                               Broken{"short_digits", "{\"summary\":true}\n"
+                                                      "{\"frames\":3,\"frameDigests\":\"00000000\"}\n"}}) {
+    SCOPED_TRACE(broken.name);
+    const std::string replay = Path(std::string(broken.name) + ".rpf");
+    fs::copy_file(good, replay);
+    if (broken.summary) std::ofstream(SummaryPathFor(replay)) << broken.summary;
+    EXPECT_EQ(Check("--verify", {good, other, replay}, report), kVerifyUnreadable) << report;
+    EXPECT_NE(report.find(replay + ": "), std::string::npos) << report;
+  }
+  std::ofstream(Path("missing.summary.json")) << "{\"summary\":true}\n";
+  EXPECT_EQ(Check("--verify", {Path("missing.rpf")}, report), kVerifyUnreadable) << report;
+  EXPECT_EQ(Check("--pin", {Path("missing.rpf")}, report), kVerifyUnreadable) << report;
+}
+
+TEST(PinnedRunFormat, ReadsBackWhatItWritesAndComparesFrameByFrame) {
+  const PinnedRun run{"{\"summary\":true,\"result\":5}", {0x0000, 0xbeef, 0xffff}};
+  PinnedRun back;
+  std::string error;
+  ASSERT_TRUE(ParsePinnedRun(FormatPinnedRun(run), back, error)) << error;
+  EXPECT_EQ(back.summary, run.summary);
+  EXPECT_EQ(back.frameDigests, run.frameDigests);
+
+  struct Case {
+    std::vector<uint16_t> now;
+    int64_t first;
+  };
+  for (const Case& c : {Case{{0x0000, 0xbeef, 0xffff}, -1}, Case{{0x0001, 0xbeef, 0xffff}, 0},
+                        Case{{0x0000, 0xbeef, 0xfffe}, 2}, Case{{0x0000, 0xbeef}, 2},
+                        Case{{0x0000, 0xbeef, 0xffff, 0x1234}, 3}}) {
+    EXPECT_EQ(FirstDifferingFrame(run, PinnedRun{run.summary, c.now}), c.first);
+  }
+  EXPECT_EQ(SummaryPathFor("tests/replays/stage01_normal.rpf"),
+            "tests/replays/stage01_normal.summary.json");
 }
 
 struct BadRun {

@@ -9,6 +9,7 @@
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_picture.h"
 #include "tools/sim/sim_run.h"
+#include "tools/sim/sim_verify.h"
 
 int main(int argc, char** argv) {
   const dusk::ProgramUsage program = {"dusksim", dusk::kSimUsage};
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     return dusk::RejectCommandLine(program, error);
   // After the command line: asking for help or a wrong option makes no working folder.
   if (!dusk::EnterWorkingFolder()) return 1;
+  if (options.action == dusk::SimAction::kVerify)
+    return dusk::VerifyReplays(options.replayFiles, stdout);
+  if (options.action == dusk::SimAction::kPin) return dusk::PinReplays(options.replayFiles, stdout);
   const int status = options.pictureFrame >= 0
                          ? dusk::RunSimulationWithPicture(options, stdout, error)
                          : dusk::RunSimulation(options, stdout, error);

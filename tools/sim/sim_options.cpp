@@ -15,7 +15,8 @@ const char* const kSimUsage =
     "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
     "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
     "               [--pilot [--skill novice|average|expert] [--seed S]]\n"
-    "               [--picture FRAME OUT.png]\n"
+    "               [--cheats invincible,unlimited,rapid] [--picture FRAME OUT.png]\n"
+    "       dusksim --verify FILE.rpf... | --pin FILE.rpf...\n"
     "       dusksim --help | --version\n"
     "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
     "object per frame). --mission reads data/ in the current folder; --map plays a map file\n"
@@ -23,7 +24,10 @@ const char* const kSimUsage =
     "back as the game does; --pilot lets the autopilot fly (--skill: how well, expert by\n"
     "default; --seed: the draw of a human pilot's errors); --record writes the run as a\n"
     "replay file; --picture draws the mission's picture of frame FRAME (0 is the first) at\n"
-    "1024 x 768 into a PNG file and stops there.\n";
+    "1024 x 768 into a PNG file and stops there; --cheats switches cheats on from the start.\n"
+    "--verify plays each replay back and compares it with FILE.summary.json beside it (exit 0\n"
+    "when all agree, 1 naming the first differing frame, 2 when a file cannot be read);\n"
+    "--pin writes those summary files.\n";
 
 namespace {
 
@@ -38,9 +42,43 @@ bool ParseInteger(std::string_view text, int64_t low, int64_t high, int64_t& val
   return true;
 }
 
+// --verify and --pin take every argument after them as a replay file and nothing else.
+bool ParseReplayFileAction(int argc, char** argv, SimOptions& options, std::string& error) {
+  const std::string_view action = argv[1];
+  options.action = action == "--verify" ? SimAction::kVerify : SimAction::kPin;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string_view(argv[i]).rfind("--", 0) == 0) {
+      error = std::string(action) + " takes only replay files, not " + argv[i];
+      return false;
+    }
+    options.replayFiles.push_back(argv[i]);
+  }
+  if (options.replayFiles.empty()) {
+    error = std::string(action) + " wants one or more replay files";
+    return false;
+  }
+  return true;
+}
+
+// "invincible,unlimited,rapid" or any of them.
+bool ParseCheats(std::string_view list, SimOptions& options) {
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    if (name == "invincible") options.invincible = true;
+    else if (name == "unlimited") options.unlimited = true;
+    else if (name == "rapid") options.rapidFire = true;
+    else return false;
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+  if (argc > 1 && (std::string_view(argv[1]) == "--verify" || std::string_view(argv[1]) == "--pin"))
+    return ParseReplayFileAction(argc, argv, options, error);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--trace") {
@@ -53,7 +91,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     }
     static constexpr std::string_view kValueOptions[] = {
         "--picture", "--mission", "--difficulty", "--frames", "--map",
-        "--input",   "--replay",  "--record",     "--skill",  "--seed"};
+        "--input",   "--replay",  "--record",     "--skill",  "--seed", "--cheats"};
     if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) ==
         std::end(kValueOptions)) {
       error = UnknownArgument(arg);
@@ -107,6 +145,11 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         return false;
       }
       options.frames = number;
+    } else if (arg == "--cheats") {
+      if (!ParseCheats(value, options)) {
+        error = "--cheats wants a list of invincible, unlimited and rapid";
+        return false;
+      }
     } else if (arg == "--map") {
       options.mapPath = value;
     } else if (arg == "--input") {

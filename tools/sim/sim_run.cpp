@@ -103,6 +103,12 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
   state.sounds = &sounds;
   state.replayMode = playback ? kReplayPlayback : kReplayRecording;
   StartMission(state, setup, world->map);
+  // A played-back replay sets the cheats from its frames.
+  if (!playback) {
+    state.cheats.invincible = options.invincible;
+    state.cheats.unlimited = options.unlimited;
+    state.cheats.rapidFire = options.rapidFire;
+  }
   PilotPtr pilot;
   if (options.pilot) {
     pilot = CreatePilot(options.skill, options.seed);
