@@ -80,3 +80,30 @@ function(dusk_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# A Qt program's catalogs: translations/<catalog>_<code>.ts beside its sources, one per language
+# in DUSK_TRANSLATIONS, compiled by lrelease and embedded in `target` as :/i18n/<catalog>_<code>.qm.
+# `cmake --build build --target update_translations` brings the .ts files up to date with the
+# sources (lupdate); the test translations.<catalog> fails while any entry is unfinished or
+# no longer in the sources.
+#   dusk_translations(target catalog SOURCES file...)   (every file that holds texts)
+function(dusk_translations target catalog)
+  cmake_parse_arguments(T "" "" "SOURCES" ${ARGN})
+  find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+  set(ts_files "")
+  foreach(code IN LISTS DUSK_TRANSLATIONS)
+    list(APPEND ts_files ${CMAKE_CURRENT_SOURCE_DIR}/translations/${catalog}_${code}.ts)
+  endforeach()
+  # No line numbers in the catalogs: moving a text in its file changes nothing there.
+  set(lupdate_options -locations none -source-language ja)
+  qt_add_translations(${target} TS_FILES ${ts_files} SOURCES ${T_SOURCES}
+    RESOURCE_PREFIX /i18n LUPDATE_OPTIONS ${lupdate_options} LRELEASE_OPTIONS -silent)
+  if(NOT BUILD_TESTING STREQUAL "OFF")
+    list(TRANSFORM T_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+    add_test(NAME translations.${catalog}
+      COMMAND ${CMAKE_SOURCE_DIR}/tests/translations/check-catalogs.sh
+              $<TARGET_FILE:Qt6::lupdate> "${lupdate_options};-I;${CMAKE_SOURCE_DIR}"
+              "${ts_files}" ${T_SOURCES})
+    set_tests_properties(translations.${catalog} PROPERTIES LABELS tool TIMEOUT 120)
+  endif()
+endfunction()

@@ -13,15 +13,24 @@ namespace dusk {
 InstanceLock::~InstanceLock() { Release(); }
 
 InstanceLock::Status InstanceLock::Unavailable(const std::string& reason) {
-  problem_ = "The lock file \"" + LockFilePath().string() +
-             "\" that keeps duskrift and dusksetup from running at the same time cannot be "
-             "used (" + reason + ").";
+  reason_ = reason;
   return Status::kUnavailable;
+}
+
+std::string InstanceLock::problem(UiLanguage language) const {
+  if (reason_.empty()) return {};
+  const std::string name = "\"" + LockFilePath().string() + "\"";
+  if (language == UiLanguage::kJapanese)
+    return "duskriftとdusksetupの同時起動を防ぐロックファイル" + name + "を使えません(" +
+           reason_ + ")。";
+  return "The lock file " + name +
+         " that keeps duskrift and dusksetup from running at the same time cannot be used (" +
+         reason_ + ").";
 }
 
 InstanceLock::Status InstanceLock::TryAcquire() {
   if (held()) return Status::kAcquired;
-  problem_.clear();
+  reason_.clear();
   const std::string path = LockFilePath().string();
   // Never through a planted symbolic link; O_NONBLOCK so a FIFO at the name cannot hang us.
   constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;

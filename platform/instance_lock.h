@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "shared/text/ui_language.h"
+
 namespace dusk {
 
 inline constexpr char kInstanceLockFileName[] = "dr_lumenmutex.lock";
@@ -35,14 +37,14 @@ class InstanceLock {
 
   std::filesystem::path LockFilePath() const { return folder_ / kInstanceLockFileName; }
   // Why the last TryAcquire gave kUnavailable, as a sentence for the player; empty otherwise.
-  const std::string& problem() const { return problem_; }
+  std::string problem(UiLanguage language) const;
 
  private:
   Status Unavailable(const std::string& reason);
 
   std::filesystem::path folder_;
   int fd_ = -1;
-  std::string problem_;
+  std::string reason_;  // the system's reason of the last kUnavailable; empty otherwise
 };
 
 }  // namespace dusk

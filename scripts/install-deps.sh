@@ -11,6 +11,8 @@ packages=(
   libogg-dev libvorbis-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-wayland                               # duskmap, dusksetup and the boxes native on Wayland
+  qt6-tools-dev qt6-l10n-tools              # Qt6LinguistTools: lupdate and lrelease for the catalogs
+  qt6-translations-l10n                     # Qt's own dialog texts in Japanese
   fonts-ipafont-gothic fonts-dejavu-core
   libfluidsynth-dev timgm6mb-soundfont
   scdoc man-db file                         # man pages, their check; the package test

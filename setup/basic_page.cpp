@@ -14,66 +14,66 @@
 namespace dusk {
 
 BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
-  device_ = MakeChoiceList(this, {"HAL(ハードウェア描画)", "REF(ソフトウェア描画)"});
-  SetPageTooltip(device_, "描画する方法を選択します\n通常HALを選択してください");
-  screen_ = MakeChoiceList(this, {"Windowモード", "FullScreenモード"});
+  device_ = MakeChoiceList(this, {tr("HAL(ハードウェア描画)"), tr("REF(ソフトウェア描画)")});
+  SetPageTooltip(device_, tr("描画する方法を選択します\n通常HALを選択してください"));
+  screen_ = MakeChoiceList(this, {tr("Windowモード"), tr("FullScreenモード")});
   SetPageTooltip(screen_,
-                 "画面モードを選択します\n1024x768で作られていますので、それ以下(1024x768含む)の解像度の時は\n"
+                 tr("画面モードを選択します\n1024x768で作られていますので、それ以下(1024x768含む)の解像度の時は\n"
                  "Windowモードを選択してもフルスクリーンとなります。\n"
-                 "画面解像度(おまけ)でそれ以下を選んだ時のみWindowモードで動作します。");
-  stars_ = MakeChoiceList(this, {"多い", "普通", "少ない", "無し"});
+                 "画面解像度(おまけ)でそれ以下を選んだ時のみWindowモードで動作します。"));
+  stars_ = MakeChoiceList(this, {tr("多い"), tr("普通"), tr("少ない"), tr("無し")});
   SetPageTooltip(stars_,
-                 "ゲーム中及びタイトル時の星の数を指定します\n"
-                 "ゲーム環境によって重いと感じたときは少なくしてください。");
-  trueColor_ = new QCheckBox("フルスクリーン時32bitモードにする", this);
+                 tr("ゲーム中及びタイトル時の星の数を指定します\n"
+                 "ゲーム環境によって重いと感じたときは少なくしてください。"));
+  trueColor_ = new QCheckBox(tr("フルスクリーン時32bitモードにする"), this);
   SetPageTooltip(trueColor_,
-                 "フルスクリーン時に32bit(TrueColor)を使用する時にチェックします。\n"
-                 "ハードウェアによって対応していない場合は起動時に画面作成失敗して終了する可能性があります。");
-  integerScale_ = new QCheckBox("フルスクリーン時整数倍で拡大する", this);
+                 tr("フルスクリーン時に32bit(TrueColor)を使用する時にチェックします。\n"
+                 "ハードウェアによって対応していない場合は起動時に画面作成失敗して終了する可能性があります。"));
+  integerScale_ = new QCheckBox(tr("フルスクリーン時整数倍で拡大する"), this);
   SetPageTooltip(integerScale_,
-                 "フルスクリーン時に画面を2倍、3倍…の整数倍だけで拡大する時にチェックします。\n"
+                 tr("フルスクリーン時に画面を2倍、3倍…の整数倍だけで拡大する時にチェックします。\n"
                  "ドットがくっきりしますが、周りの黒い余白が広くなります。\n"
-                 "チェックしない時は縦横比を保ったまま画面いっぱいに拡大します。");
-  resolution_ = MakeChoiceList(this, {"1024x768(標準)", "800x600(少し見にくい)",
-                                      "640x480(ほとんど分からない)", "320x240(玉砕)"});
+                 "チェックしない時は縦横比を保ったまま画面いっぱいに拡大します。"));
+  resolution_ = MakeChoiceList(this, {tr("1024x768(標準)"), tr("800x600(少し見にくい)"),
+                                      tr("640x480(ほとんど分からない)"), tr("320x240(玉砕)")});
   SetPageTooltip(resolution_,
-                 "ゲーム解像度を選択します\n"
+                 tr("ゲーム解像度を選択します\n"
                  "1024x768でゲーム作成を行っているためそれ未満の解像度の場合テクスチャがぼやけ、\n"
-                 "環境によっては全く見えなくなりますので注意してください。");
+                 "環境によっては全く見えなくなりますので注意してください。"));
   difficulty_ = new QComboBox(this);
-  SetPageTooltip(difficulty_, "難易度を選択します");
-  language_ = MakeChoiceList(this, {"日本語", "英語"});
-  SetPageTooltip(language_, "タイトルメニュー時に表示する言語を選択します");
+  SetPageTooltip(difficulty_, tr("難易度を選択します"));
+  language_ = MakeChoiceList(this, {tr("日本語"), tr("英語")});
+  SetPageTooltip(language_, tr("タイトルメニュー時に表示する言語を選択します"));
 
-  sse_ = new QCheckBox("SSEを使う", this);
-  SetPageTooltip(sse_, "ルート計算及びキャスト処理にSSEを使用します。");
-  amd3DNow_ = new QCheckBox("3D Now!!を使う", this);
-  SetPageTooltip(amd3DNow_, "ルート計算及びキャスト処理に3D Now!!を使用します。");
+  sse_ = new QCheckBox(tr("SSEを使う"), this);
+  SetPageTooltip(sse_, tr("ルート計算及びキャスト処理にSSEを使用します。"));
+  amd3DNow_ = new QCheckBox(tr("3D Now!!を使う"), this);
+  SetPageTooltip(amd3DNow_, tr("ルート計算及びキャスト処理に3D Now!!を使用します。"));
   // A box the processor cannot use stays visible with its stored value, but cannot change.
   CpuFeatures cpu = ReadCpuFeatures();
   sse_->setEnabled(cpu.HasSse());
   amd3DNow_->setEnabled(cpu.Has3DNow());
 
-  autoSaveReplay_ = new QCheckBox("各ステージの最速クリア時にリプレイデータを自動保存する", this);
-  SetPageTooltip(autoSaveReplay_, "最速タイムの時、自動的にリプレイを保存するときにチェックします。");
+  autoSaveReplay_ = new QCheckBox(tr("各ステージの最速クリア時にリプレイデータを自動保存する"), this);
+  SetPageTooltip(autoSaveReplay_, tr("最速タイムの時、自動的にリプレイを保存するときにチェックします。"));
 
   auto* form = new QFormLayout;
-  form->addRow("DirectXデバイス", device_);
-  form->addRow(new QLabel("※グラフィックボードよっては動かない事があります", this));
-  form->addRow("画面", screen_);
-  form->addRow(new QLabel("※常にフルスクリーン時は60Hzです", this));
-  form->addRow("背景の星の数", stars_);
+  form->addRow(tr("DirectXデバイス"), device_);
+  form->addRow(new QLabel(tr("※グラフィックボードよっては動かない事があります"), this));
+  form->addRow(tr("画面"), screen_);
+  form->addRow(new QLabel(tr("※常にフルスクリーン時は60Hzです"), this));
+  form->addRow(tr("背景の星の数"), stars_);
   form->addRow(trueColor_);
   form->addRow(integerScale_);
-  form->addRow("画面解像度(おまけ)", resolution_);
-  form->addRow("難易度", difficulty_);
-  form->addRow("メニュー表示", language_);
+  form->addRow(tr("画面解像度(おまけ)"), resolution_);
+  form->addRow(tr("難易度"), difficulty_);
+  form->addRow(tr("メニュー表示"), language_);
 
-  auto* cpuGroup = new QGroupBox("計算及びキャスト最適化", this);
+  auto* cpuGroup = new QGroupBox(tr("計算及びキャスト最適化"), this);
   auto* cpuLayout = new QVBoxLayout(cpuGroup);
   cpuLayout->addWidget(sse_);
   cpuLayout->addWidget(amd3DNow_);
-  cpuLayout->addWidget(new QLabel("※両方使用可能な場合は3D Now!!が優先されます", cpuGroup));
+  cpuLayout->addWidget(new QLabel(tr("※両方使用可能な場合は3D Now!!が優先されます"), cpuGroup));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -85,7 +85,7 @@ BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
 void BasicPage::ShowRecords(const RecordsFile& records) {
   difficulty_->clear();
   for (const std::string& entry : DifficultyEntries(records.difficultiesOpen))
-    difficulty_->addItem(QString::fromStdString(entry));
+    difficulty_->addItem(tr(entry.c_str()));
   ShowChoice(device_, records.renderDevice);
   ShowChoice(screen_, records.fullScreen);
   ShowChoice(stars_, records.starLevel);

@@ -1,8 +1,11 @@
 // dusksetup: the configuration program of Duskrift.
 #include <QApplication>
+#include <cstdio>
 
-#include "platform/qt/app_icon.h"
 #include "platform/message_box.h"
+#include "platform/qt/app_icon.h"
+#include "platform/qt/qt_translations.h"
+#include "platform/ui_language.h"
 #include "platform/working_folder.h"
 #include "setup/setup_program.h"
 #include "shared/cli/standard_options.h"
@@ -18,11 +21,15 @@ constexpr dusk::ProgramUsage kProgram = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string languageError;
+  if (!dusk::TakeLanguageOption(argc, argv, languageError))
+    return dusk::RejectCommandLine(kProgram, languageError);
   if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram)) return *answered;
   QApplication app(argc, argv);
   if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram)) return *rejected;
   app.setApplicationName("dusksetup");
   app.setWindowIcon(dusk::AppIcon(dusk::IconBadge::kSetup));
+  dusk::InstallTranslations(app, "dusksetup", QString::fromStdString(dusk::ChosenLanguageCode()));
   if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;
   return dusk::RunSetupProgram();
 }

@@ -12,8 +12,8 @@ namespace dusk {
 // Tooltips stay visible for up to ten seconds.
 inline constexpr int kTooltipDurationMs = 10000;
 
-inline void SetPageTooltip(QWidget* widget, const char* text) {
-  widget->setToolTip(QString::fromUtf8(text));
+inline void SetPageTooltip(QWidget* widget, const QString& text) {
+  widget->setToolTip(text);
   widget->setToolTipDuration(kTooltipDurationMs);
 }
 

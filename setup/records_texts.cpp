@@ -1,5 +1,7 @@
 #include "setup/records_texts.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,8 +9,13 @@
 namespace dusk {
 namespace {
 
+// Translated where they are shown (the basic page).
 constexpr std::array<const char*, 5> kDifficultyEntries = {
-    "やさしい(EASY)", "普通(NORMAL)", "難しい(HARD)", "悪夢(NIGHTMARE)", "地獄(INFERNO)"};
+    QT_TRANSLATE_NOOP("dusk::BasicPage", "やさしい(EASY)"),
+    QT_TRANSLATE_NOOP("dusk::BasicPage", "普通(NORMAL)"),
+    QT_TRANSLATE_NOOP("dusk::BasicPage", "難しい(HARD)"),
+    QT_TRANSLATE_NOOP("dusk::BasicPage", "悪夢(NIGHTMARE)"),
+    QT_TRANSLATE_NOOP("dusk::BasicPage", "地獄(INFERNO)")};
 constexpr std::array<const char*, 5> kPlayModeWords = {"EASY", "NORMAL", "HARD", "NIGHTMARE",
                                                        "INFERNO"};
 

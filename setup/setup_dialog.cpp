@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/qt/app_icon.h"
+#include "platform/ui_language.h"
 #include "setup/basic_page.h"
 #include "setup/page_controls.h"
 #include "setup/score_page.h"
@@ -22,7 +23,7 @@
 namespace dusk {
 
 SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Duskrift 設定");
+  setWindowTitle(tr("Duskrift 設定"));
   setWindowIcon(AppIcon(IconBadge::kSetup));
 
   tabs_ = new QTabWidget(this);
@@ -33,18 +34,18 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   sound_ = new SoundPage;
   score_ = new ScorePage;
   stageTimes_ = new StageTimePage;
-  tabs_->addTab(new VersionPage, "Version情報");
-  tabs_->addTab(basic_, "基本/画面設定");
-  tabs_->addTab(sound_, "音/効果音/入力設定");
-  tabs_->addTab(score_, "スコア情報");
-  tabs_->addTab(stageTimes_, "ステージタイム情報");
+  tabs_->addTab(new VersionPage, tr("Version情報"));
+  tabs_->addTab(basic_, tr("基本/画面設定"));
+  tabs_->addTab(sound_, tr("音/効果音/入力設定"));
+  tabs_->addTab(score_, tr("スコア情報"));
+  tabs_->addTab(stageTimes_, tr("ステージタイム情報"));
   tabs_->setCurrentIndex(kBasicTab);
 
-  ok_ = new QPushButton("設定終了", this);
-  SetPageTooltip(ok_, "設定をして設定を終了します。");
+  ok_ = new QPushButton(tr("設定終了"), this);
+  SetPageTooltip(ok_, tr("設定をして設定を終了します。"));
   ok_->setDefault(true);
-  cancel_ = new QPushButton("設定せず終了", this);
-  SetPageTooltip(cancel_, "設定をせず設定を終了します。");
+  cancel_ = new QPushButton(tr("設定せず終了"), this);
+  SetPageTooltip(cancel_, tr("設定をせず設定を終了します。"));
   connect(ok_, &QPushButton::clicked, this, &SetupDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &SetupDialog::reject);
 
@@ -57,8 +58,10 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   int readError = 0;
-  if (ReadRecords(records_, kRecordsFileName, &readError) == RecordsReadStatus::kUnreadable) {
-    recordsProblem_ = RecordsUnreadableMessage(kRecordsFileName, readError);
+  const RecordsReadStatus status = ReadRecords(records_, kRecordsFileName, &readError);
+  ApplyFirstStartLanguage(records_, status, ChosenUiLanguage());
+  if (status == RecordsReadStatus::kUnreadable) {
+    recordsProblem_ = RecordsUnreadableMessage(kRecordsFileName, readError, ChosenUiLanguage());
     // Shown once the dialog is up, so the player sees what it is about.
     QTimer::singleShot(0, this, [this] { ReportProblem(recordsProblem_); });
   }
@@ -85,13 +88,13 @@ bool SetupDialog::SaveRecords() {
   }
   int error = 0;
   if (WriteRecords(records_, kRecordsFileName, &error)) return true;
-  ReportProblem(RecordsUnwritableMessage(kRecordsFileName, error));
+  ReportProblem(RecordsUnwritableMessage(kRecordsFileName, error, ChosenUiLanguage()));
   return false;
 }
 
 void SetupDialog::ReportProblem(const std::string& text) {
   std::fprintf(stderr, "dusksetup: %s\n", text.c_str());
-  QMessageBox::warning(this, "Duskrift 設定", QString::fromStdString(text));
+  QMessageBox::warning(this, tr("Duskrift 設定"), QString::fromStdString(text));
 }
 
 // Two jobs on one button both fire at every press in the game; the player is asked before
@@ -100,11 +103,11 @@ bool SetupDialog::ConfirmDuplicateMappings() {
   QStringList duplicates = sound_->DuplicateMappings();
   if (duplicates.isEmpty()) return true;
   QMessageBox box(QMessageBox::Warning, windowTitle(),
-                  "同じボタンに複数の操作が割り当てられています。\n" + duplicates.join("\n") +
-                      "\n\nこのまま設定しますか？",
+                  tr("同じボタンに複数の操作が割り当てられています。\n%1\n\nこのまま設定しますか？")
+                      .arg(duplicates.join("\n")),
                   QMessageBox::NoButton, this);
-  QPushButton* keep = box.addButton("このまま設定", QMessageBox::AcceptRole);
-  QPushButton* back = box.addButton("戻って直す", QMessageBox::RejectRole);
+  QPushButton* keep = box.addButton(tr("このまま設定"), QMessageBox::AcceptRole);
+  QPushButton* back = box.addButton(tr("戻って直す"), QMessageBox::RejectRole);
   box.setDefaultButton(back);
   box.exec();
   if (box.clickedButton() == keep) return true;
@@ -121,7 +124,7 @@ void SetupDialog::ShowAboutBox() {
 // lives in the dialog's context menu.
 void SetupDialog::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction("dusksetup のﾊﾞｰｼﾞｮﾝ情報(&A)...", this, &SetupDialog::ShowAboutBox);
+  menu.addAction(tr("dusksetup のﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, &SetupDialog::ShowAboutBox);
   menu.exec(event->globalPos());
 }
 

@@ -21,8 +21,15 @@ namespace {
 constexpr int kMaxVolume = 8;
 constexpr int kPadNamesRefreshMs = 1000;
 constexpr int kJoypadButtonCount = 16;
-constexpr std::array<const char*, 4> kJobLabels = {"加速/ｷｬﾝｾﾙ", "攻撃/決定", "武器選択",
-                                                   "ﾒﾆｭｰ/ｷｬﾝｾﾙ"};
+// The four jobs, as the labels of both button groups and in the duplicate warning.
+constexpr std::array<const char*, 4> kJobLabels = {
+    QT_TRANSLATE_NOOP("dusk::SoundPage", "加速/ｷｬﾝｾﾙ"),
+    QT_TRANSLATE_NOOP("dusk::SoundPage", "攻撃/決定"),
+    QT_TRANSLATE_NOOP("dusk::SoundPage", "武器選択"),
+    QT_TRANSLATE_NOOP("dusk::SoundPage", "ﾒﾆｭｰ/ｷｬﾝｾﾙ"),
+};
+
+QString JobLabel(int job) { return SoundPage::tr(kJobLabels[job]); }
 
 QSlider* MakeVolumeSlider(QWidget* parent) {
   auto* slider = new QSlider(Qt::Horizontal, parent);
@@ -49,32 +56,35 @@ void AddDuplicates(QStringList& lines, const QString& group,
   for (int entry = 0; entry < lists[0]->count(); ++entry) {
     QStringList jobs;
     for (int job = 0; job < 4; ++job) {
-      if (lists[job]->currentIndex() == entry) jobs << kJobLabels[job];
+      if (lists[job]->currentIndex() == entry) jobs << JobLabel(job);
     }
     if (jobs.size() > 1) {
-      lines << QString("%1: %2（%3）").arg(group, lists[0]->itemText(entry), jobs.join("、"));
+      lines << SoundPage::tr("%1: %2（%3）")
+                   .arg(group, lists[0]->itemText(entry), jobs.join(SoundPage::tr("、")));
     }
   }
 }
 
 QStringList JoypadButtonNames() {
   QStringList names;
-  for (int i = 1; i <= kJoypadButtonCount; ++i) names << QString("ボタン%1").arg(i);
+  for (int i = 1; i <= kJoypadButtonCount; ++i) names << SoundPage::tr("ボタン%1").arg(i);
   return names;
 }
 
 QStringList MouseButtonNames() {
-  return {"左クリック",      "右クリック",      "中クリック",      "4ボタンクリック",
-          "5ボタンクリック", "6ボタンクリック", "7ボタンクリック", "ホイール"};
+  return {SoundPage::tr("左クリック"),      SoundPage::tr("右クリック"),
+          SoundPage::tr("中クリック"),      SoundPage::tr("4ボタンクリック"),
+          SoundPage::tr("5ボタンクリック"), SoundPage::tr("6ボタンクリック"),
+          SoundPage::tr("7ボタンクリック"), SoundPage::tr("ホイール")};
 }
 
-QGroupBox* MakeButtonGroup(QWidget* parent, const char* title, const QStringList& entries,
+QGroupBox* MakeButtonGroup(QWidget* parent, const QString& title, const QStringList& entries,
                            std::array<QComboBox*, 4>& lists) {
   auto* group = new QGroupBox(title, parent);
   auto* form = new QFormLayout(group);
   for (int job = 0; job < 4; ++job) {
     lists[job] = MakeChoiceList(group, entries);
-    form->addRow(kJobLabels[job], lists[job]);
+    form->addRow(JobLabel(job), lists[job]);
   }
   return group;
 }
@@ -83,52 +93,52 @@ QGroupBox* MakeButtonGroup(QWidget* parent, const char* title, const QStringList
 
 SoundPage::SoundPage(QWidget* parent) : QWidget(parent) {
   musicVolume_ = MakeVolumeSlider(this);
-  SetPageTooltip(musicVolume_, "BGM音量を設定します。");
+  SetPageTooltip(musicVolume_, tr("BGM音量を設定します。"));
   musicNumber_ = MakeVolumeNumber(this, musicVolume_);
-  musicMute_ = new QCheckBox("ミュート", this);
-  SetPageTooltip(musicMute_, "背景音楽(BGM)を演奏しないときにチェックします。");
+  musicMute_ = new QCheckBox(tr("ミュート"), this);
+  SetPageTooltip(musicMute_, tr("背景音楽(BGM)を演奏しないときにチェックします。"));
   effectVolume_ = MakeVolumeSlider(this);
-  SetPageTooltip(effectVolume_, "効果音音量を設定します。");
+  SetPageTooltip(effectVolume_, tr("効果音音量を設定します。"));
   effectNumber_ = MakeVolumeNumber(this, effectVolume_);
-  effectMute_ = new QCheckBox("ミュート", this);
-  SetPageTooltip(effectMute_, "効果音を演奏しないときにチェックします。");
-  bufferMode_ = MakeChoiceList(this, {"自動判別", "ハードウェアバッファ強制", "ソフトウェアバッファ強制"});
+  effectMute_ = new QCheckBox(tr("ミュート"), this);
+  SetPageTooltip(effectMute_, tr("効果音を演奏しないときにチェックします。"));
+  bufferMode_ = MakeChoiceList(this, {tr("自動判別"), tr("ハードウェアバッファ強制"), tr("ソフトウェアバッファ強制")});
   SetPageTooltip(bufferMode_,
-                 "サウンドバッファをどう扱うかを指定します\nハードウェアバッファに対応していない\n"
+                 tr("サウンドバッファをどう扱うかを指定します\nハードウェアバッファに対応していない\n"
                  "サウンドカードでハードウェアバッファを\n指定すると強制終了する可能性がありますので\n"
-                 "注意してください");
-  useJoypad_ = new QCheckBox("ジョイパッドを使う", this);
-  SetPageTooltip(useJoypad_, "ジョイパッドを使用するときにチェックします。");
+                 "注意してください"));
+  useJoypad_ = new QCheckBox(tr("ジョイパッドを使う"), this);
+  SetPageTooltip(useJoypad_, tr("ジョイパッドを使用するときにチェックします。"));
   attachedPads_ = std::make_unique<AttachedPads>();
   padNames_ = new QLabel(this);
   padNames_->setWordWrap(true);
   SetPageTooltip(padNames_,
-                 "標準配置のパッドのボタン番号:\n"
+                 tr("標準配置のパッドのボタン番号:\n"
                  "ボタン1 A, ボタン2 B, ボタン3 X, ボタン4 Y, ボタン5 LB, ボタン6 RB,\n"
                  "ボタン7 Back, ボタン8 Start, ボタン9 左スティック押し込み, "
                  "ボタン10 右スティック押し込み,\n"
-                 "ボタン11 LT, ボタン12 RT, ボタン13-16 十字キーの上・右・下・左");
+                 "ボタン11 LT, ボタン12 RT, ボタン13-16 十字キーの上・右・下・左"));
 
   auto* volumes = new QGridLayout;
-  volumes->addWidget(new QLabel("BGM音量", this), 0, 0);
+  volumes->addWidget(new QLabel(tr("BGM音量"), this), 0, 0);
   volumes->addWidget(musicVolume_, 0, 1);
   volumes->addWidget(musicNumber_, 0, 2);
   volumes->addWidget(musicMute_, 0, 3);
-  volumes->addWidget(new QLabel("効果音音量", this), 1, 0);
+  volumes->addWidget(new QLabel(tr("効果音音量"), this), 1, 0);
   volumes->addWidget(effectVolume_, 1, 1);
   volumes->addWidget(effectNumber_, 1, 2);
   volumes->addWidget(effectMute_, 1, 3);
 
   auto* buffer = new QFormLayout;
-  buffer->addRow("サウンドバッファの位置づけ", bufferMode_);
+  buffer->addRow(tr("サウンドバッファの位置づけ"), bufferMode_);
 
   auto* groups = new QHBoxLayout;
   auto* padColumn = new QVBoxLayout;
   padColumn->addWidget(useJoypad_);
   padColumn->addWidget(padNames_);
-  padColumn->addWidget(MakeButtonGroup(this, "ジョイパッド設定", JoypadButtonNames(), padButtons_));
+  padColumn->addWidget(MakeButtonGroup(this, tr("ジョイパッド設定"), JoypadButtonNames(), padButtons_));
   groups->addLayout(padColumn);
-  groups->addWidget(MakeButtonGroup(this, "マウス設定", MouseButtonNames(), mouseButtons_));
+  groups->addWidget(MakeButtonGroup(this, tr("マウス設定"), MouseButtonNames(), mouseButtons_));
 
   duplicateWarning_ = new QLabel(this);
   duplicateWarning_->setStyleSheet("color: #c00000;");
@@ -160,20 +170,20 @@ SoundPage::~SoundPage() = default;
 void SoundPage::RefreshPadNames() {
   QStringList names;
   for (const std::string& name : attachedPads_->Names()) names << QString::fromStdString(name);
-  padNames_->setText(names.isEmpty() ? QString("接続中のパッド: なし")
-                                     : "接続中のパッド: " + names.join(", "));
+  padNames_->setText(names.isEmpty() ? tr("接続中のパッド: なし")
+                                     : tr("接続中のパッド: %1").arg(names.join(", ")));
 }
 
 QStringList SoundPage::DuplicateMappings() const {
   QStringList lines;
-  if (useJoypad_->isChecked()) AddDuplicates(lines, "ジョイパッド設定", padButtons_);
-  AddDuplicates(lines, "マウス設定", mouseButtons_);
+  if (useJoypad_->isChecked()) AddDuplicates(lines, tr("ジョイパッド設定"), padButtons_);
+  AddDuplicates(lines, tr("マウス設定"), mouseButtons_);
   return lines;
 }
 
 void SoundPage::RefreshDuplicateWarning() {
   QStringList lines = DuplicateMappings();
-  duplicateWarning_->setText("同じボタンに複数の操作があります:\n" + lines.join("\n"));
+  duplicateWarning_->setText(tr("同じボタンに複数の操作があります:\n") + lines.join("\n"));
   duplicateWarning_->setVisible(!lines.isEmpty());
 }
 

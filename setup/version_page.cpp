@@ -20,15 +20,15 @@ QLabel* IconLabel(QWidget* parent, int size) {
 }  // namespace
 
 VersionPage::VersionPage(QWidget* parent) : QWidget(parent) {
-  auto* title = new QLabel("Duskrift 設定プログラム", this);
+  auto* title = new QLabel(tr("Duskrift 設定プログラム"), this);
   QFont big = title->font();
   big.setPointSizeF(big.pointSizeF() * 1.5);
   big.setBold(true);
   title->setFont(big);
   auto* credits = new QLabel(
-      "ゲーム・プログラム・グラフィック・サウンド：Duskrift 開発チーム\n"
+      tr("ゲーム・プログラム・グラフィック・サウンド：Duskrift 開発チーム\n"
       "Game, programming, graphics and sound: the Duskrift team\n\n"
-      "この設定プログラムはゲームを終了してから使用してください。",
+      "この設定プログラムはゲームを終了してから使用してください。"),
       this);
 
   auto* heading = new QHBoxLayout;
@@ -52,7 +52,7 @@ VersionPage::VersionPage(QWidget* parent) : QWidget(parent) {
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("dusksetupのﾊﾞｰｼﾞｮﾝ情報");
+  setWindowTitle(tr("dusksetupのﾊﾞｰｼﾞｮﾝ情報"));
   auto* row = new QHBoxLayout;
   row->addWidget(IconLabel(this, 32));
   row->addWidget(new QLabel("dusksetup Version 0.3", this));

@@ -36,7 +36,8 @@ void ConstructGameState(GameState& game, const PlatformServices& platform,
   int readError = 0;
   game.recordsProblem.clear();
   if (ReadRecords(game.records, recordsPath, &readError) == RecordsReadStatus::kUnreadable)
-    game.recordsProblem = RecordsUnreadableMessage(recordsPath, readError);
+    game.recordsProblem = RecordsUnreadableMessage(recordsPath, readError,
+                                                   UiLanguageOfMenu(game.records.menuLanguage));
   if (game.records.missionsOpen == 0) game.records.missionsOpen = 1;
   game.savedRecords = game.records;
   ResetSnapshot(game);

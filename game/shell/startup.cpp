@@ -79,7 +79,8 @@ void ShutdownGame(GameState& game, const std::string& recordsPath) {
   if (!game.recordsProblem.empty()) return;
   int error = 0;
   if (!WriteRecords(game.records, recordsPath, &error))
-    ReportProblem(game, RecordsUnwritableMessage(recordsPath, error));
+    ReportProblem(game, RecordsUnwritableMessage(recordsPath, error,
+                                                 UiLanguageOfMenu(game.records.menuLanguage)));
 }
 
 int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
@@ -88,7 +89,7 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
     case InstanceLock::Status::kAcquired:
       break;
     case InstanceLock::Status::kUnavailable:
-      platform.window->ShowError(kProblemCaption, lock.problem());
+      platform.window->ShowError(kProblemCaption, lock.problem(UiLanguage::kJapanese));
       return kAlreadyRunningExitCode;
     case InstanceLock::Status::kHeldByOther:
       platform.window->ShowError(kAlreadyRunningCaption, kAlreadyRunningText);

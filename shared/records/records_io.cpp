@@ -28,13 +28,30 @@ bool WriteRecords(const RecordsFile& records, const std::filesystem::path& path,
   return WriteFileReplacing(path, &records, kRecordsFileSize, error);
 }
 
-std::string RecordsUnreadableMessage(const std::filesystem::path& path, int error) {
-  return "\"" + path.string() + "\" cannot be read (" + std::strerror(error) +
+void ApplyFirstStartLanguage(RecordsFile& records, RecordsReadStatus status,
+                             UiLanguage systemLanguage) {
+  if (status != RecordsReadStatus::kRead) records.menuLanguage = MenuLanguageOf(systemLanguage);
+}
+
+std::string RecordsUnreadableMessage(const std::filesystem::path& path, int error,
+                                     UiLanguage language) {
+  const std::string name = "\"" + path.string() + "\"";
+  const std::string reason = std::strerror(error);
+  if (language == UiLanguage::kJapanese)
+    return name + "を読み込めません（" + reason +
+           "）。既定の設定を使い、このファイルには今回書き込みません。";
+  return name + " cannot be read (" + reason +
          "). The default settings are used, and the file is not written in this run.";
 }
 
-std::string RecordsUnwritableMessage(const std::filesystem::path& path, int error) {
-  return "\"" + path.string() + "\" could not be written (" + std::strerror(error) +
+std::string RecordsUnwritableMessage(const std::filesystem::path& path, int error,
+                                     UiLanguage language) {
+  const std::string name = "\"" + path.string() + "\"";
+  const std::string reason = std::strerror(error);
+  if (language == UiLanguage::kJapanese)
+    return name + "に書き込めませんでした（" + reason +
+           "）。今回の設定と記録は保存されていません。";
+  return name + " could not be written (" + reason +
          "). The settings and records of this run are not saved.";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shared/records/records_file.h"
+#include "shared/text/ui_language.h"
 
 namespace dusk {
 
@@ -29,8 +30,16 @@ RecordsReadStatus ReadRecords(RecordsFile& records,
 bool WriteRecords(const RecordsFile& records,
                   const std::filesystem::path& path = kRecordsFileName, int* error = nullptr);
 
+// A first start's one difference from the defaults: when there was no file to read (missing,
+// or unreadable and so left alone), the menus speak the system's language, English for every
+// system that is not Japanese.
+void ApplyFirstStartLanguage(RecordsFile& records, RecordsReadStatus status,
+                             UiLanguage systemLanguage);
+
 // What the programs tell the player, one or two sentences each, with the system's reason.
-std::string RecordsUnreadableMessage(const std::filesystem::path& path, int error);
-std::string RecordsUnwritableMessage(const std::filesystem::path& path, int error);
+std::string RecordsUnreadableMessage(const std::filesystem::path& path, int error,
+                                     UiLanguage language);
+std::string RecordsUnwritableMessage(const std::filesystem::path& path, int error,
+                                     UiLanguage language);
 
 }  // namespace dusk

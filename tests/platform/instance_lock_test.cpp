@@ -94,9 +94,11 @@ TEST_F(InstanceLockTest, UnavailableLockReportsTheReason) {
     InstanceLock lock(c.folder);
     EXPECT_EQ(lock.TryAcquire(), InstanceLock::Status::kUnavailable);
     EXPECT_FALSE(lock.held());
-    EXPECT_NE(lock.problem().find(c.reason), std::string::npos) << lock.problem();
-    EXPECT_NE(lock.problem().find((c.folder / "dr_lumenmutex.lock").string()),
-              std::string::npos);
+    for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish}) {
+      const std::string problem = lock.problem(language);
+      EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+      EXPECT_NE(problem.find((c.folder / "dr_lumenmutex.lock").string()), std::string::npos);
+    }
     EXPECT_FALSE(fs::exists(folder_ / "target"));
   }
 }

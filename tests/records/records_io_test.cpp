@@ -182,8 +182,9 @@ TEST_F(RecordsIo, UnreadableFileIsToldFromMissingOneAndKeepsDefaults) {
     EXPECT_EQ(ReadRecords(r, path_, &error), RecordsReadStatus::kUnreadable);
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(BytesOf(r), BytesOf(DefaultRecords()));
-    EXPECT_NE(RecordsUnreadableMessage(path_, error).find(std::strerror(c.error)),
-              std::string::npos);
+    for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish})
+      EXPECT_NE(RecordsUnreadableMessage(path_, error, language).find(std::strerror(c.error)),
+                std::string::npos);
   }
 }
 

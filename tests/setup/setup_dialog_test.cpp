@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 #include "platform/instance_lock.h"
+#include "platform/ui_language.h"
 #include "setup/basic_page.h"
 #include "setup/score_page.h"
 #include "setup/setup_dialog.h"
@@ -31,7 +32,9 @@
 #include "setup/version_page.h"
 #include "setup/sound_page.h"
 #include "setup/stage_time_page.h"
+#include "setup/version_page.h"
 #include "shared/records/records_io.h"
+#include "tests/ui_texts/ui_text_checks.h"
 
 namespace dusk {
 namespace {
@@ -112,6 +115,31 @@ SoundControls FindSoundControls(SoundPage* page) {
   return c;
 }
 
+// What a reader of `code` would find wrong in one window: texts of the other language and
+// texts cut by their widget, each line naming the window.
+QStringList Problems(const QWidget* window, const QString& name, const QString& code) {
+  static const QStringList englishOnly =
+      EnglishOnlyTexts(DUSK_SOURCE_DIR "/setup/translations/dusksetup_en.ts");
+  return LanguageAndFitProblems(window, name, code, englishOnly);
+}
+
+// Runs `action`; every message box that comes up meanwhile is checked, then answered.
+QStringList CheckBoxesDuring(const QString& code, const std::function<void()>& action) {
+  QStringList problems;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      problems << Problems(box, "box \"" + box->text().left(20) + "\"", code);
+      problems << "(box seen)";
+      box->accept();
+    }
+  });
+  timer.start();
+  action();
+  return problems;
+}
+
 }  // namespace
 
 class SetupDialogTest : public QObject {
@@ -119,6 +147,8 @@ class SetupDialogTest : public QObject {
 
  private slots:
   void init() {
+    // The source language unless a test says otherwise, whatever the machine's locale.
+    UseLanguage("dusksetup", "ja");
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     QVERIFY(QDir::setCurrent(dir_->path()));
@@ -385,6 +415,7 @@ class SetupDialogTest : public QObject {
   // A folder in place of "common.dat" cannot be read, by root either: the dialog says so at
   // once, and "設定終了" says it again and writes nothing.
   void unreadableFileIsReportedAndNeverWrittenOver() {
+    UseLanguage("dusksetup", "en");
     QVERIFY(QDir().mkpath(QString(kRecordsFileName) + "/inside"));
     bool stayedOpen = false;
     QStringList shown = AnswerBoxes([&stayedOpen] {
@@ -404,6 +435,7 @@ class SetupDialogTest : public QObject {
   // A write cut short (a file size limit stands in for a full disk) is shown, the dialog and
   // the basic page stay open with the player's choices, and the old file stays whole.
   void failedWriteIsShownAndKeepsTheDialogOpen() {
+    UseLanguage("dusksetup", "en");
     const QByteArray stored = Bytes(PlayedRecords());
     WriteCommonDat(stored);
     rlimit previous{};
@@ -512,6 +544,79 @@ class SetupDialogTest : public QObject {
     QVERIFY2(texts.contains("Version 0.3"), qPrintable(texts.join('|')));
     const QString release = QString("(Duskrift ") + DUSK_PROJECT_VERSION;
     QVERIFY2(texts.filter(release).size() == 1, qPrintable(texts.join('|')));
+  }
+
+  // Every page, the about box and the message boxes, in each language: nothing of the other
+  // language, nothing cut. Run again at 1.5x scale (setup.dialog_scaled).
+  void everyWindowSpeaksOneLanguageAndFits_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Japanese") << "ja";
+  }
+  void everyWindowSpeaksOneLanguageAndFits() {
+    QFETCH(QString, code);
+    UseLanguage("dusksetup", code);
+    // Everything unlocked, so that the longest lists and the widest table are shown.
+    WriteCommonDat(Bytes(PlayedRecords()));
+    QStringList problems;
+    {
+      SetupDialog dialog;
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      for (int tab = 0; tab < dialog.tabs()->count(); ++tab) {
+        dialog.tabs()->setCurrentIndex(tab);
+        problems << Problems(&dialog, "page " + dialog.tabs()->tabText(tab), code);
+      }
+      AboutBox about(&dialog);
+      about.show();
+      problems << Problems(&about, "about box", code);
+      about.close();
+      // The question about a button with two jobs.
+      dialog.soundPage()->mouseList(3)->setCurrentIndex(0);
+      problems << CheckBoxesDuring(code, [&dialog] { dialog.okButton()->click(); });
+    }
+    // The box of a settings program started while the game runs.
+    InstanceLock otherProgram;
+    QVERIFY(otherProgram.Acquire());
+    problems << CheckBoxesDuring(code, [] { RunSetupProgram(); });
+    otherProgram.Release();
+    // The box about a records file that cannot be read.
+    QVERIFY(QFile::remove(kRecordsFileName));
+    QVERIFY(QDir().mkdir(kRecordsFileName));
+    problems << CheckBoxesDuring(code, [] {
+      SetupDialog dialog;
+      dialog.show();
+      QTest::qWait(200);
+    });
+    QCOMPARE(problems.count("(box seen)"), 3);
+    problems.removeAll("(box seen)");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+  }
+
+  // A first start (no "common.dat") takes the menu language from the system: English for any
+  // locale but Japanese, and then that byte is the file's only difference from the defaults.
+  void firstStartMenuLanguageFollowsTheLocale_data() {
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<int>("menuLanguage");
+    QTest::newRow("C") << QByteArray("C") << 1;
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << 1;
+    QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8") << 0;
+  }
+  void firstStartMenuLanguageFollowsTheLocale() {
+    QFETCH(QByteArray, lang);
+    QFETCH(int, menuLanguage);
+    SetLanguageOverride("");
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
+    const QByteArray oldLang = qgetenv("LANG");
+    qputenv("LANG", lang);
+    {
+      SetupDialog dialog;
+      dialog.okButton()->click();
+    }
+    qputenv("LANG", oldLang);
+    RecordsFile expected = DefaultRecords();
+    expected.menuLanguage = menuLanguage;
+    QCOMPARE(ReadCommonDat(), Bytes(expected));
   }
 
   void secondInstanceIsRefused() {

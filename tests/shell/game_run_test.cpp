@@ -171,7 +171,8 @@ TEST_F(GameRun, UnreadableRecordsAreReportedAndNotWrittenOver) {
   std::ofstream(folder.path("common.dat") / "inside") << "kept";
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(platform.window.errors.size(), 1u);
-  EXPECT_NE(platform.window.errors[0].find("\"common.dat\" cannot be read (Is a directory)"),
+  // The menu language of the defaults, Japanese, is the messages' language.
+  EXPECT_NE(platform.window.errors[0].find("\"common.dat\"を読み込めません（Is a directory）"),
             std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.path("common.dat") / "inside"));
 }
@@ -182,7 +183,7 @@ TEST_F(GameRun, RecordsThatCannotBeWrittenAreReported) {
   EXPECT_EQ(Run(options), 0);
   ASSERT_EQ(platform.window.errors.size(), 1u);
   EXPECT_NE(platform.window.errors[0].find(
-                "\"no-such-folder/common.dat\" could not be written (No such file or directory)"),
+                "\"no-such-folder/common.dat\"に書き込めませんでした（No such file or directory）"),
             std::string::npos);
 }
 
@@ -190,7 +191,7 @@ TEST_F(GameRun, LockThatCannotBeTakenIsReported) {
   std::filesystem::create_directory(folder.path(kInstanceLockFileName));
   EXPECT_EQ(Run(), kAlreadyRunningExitCode);
   ASSERT_EQ(platform.window.errors.size(), 1u);
-  EXPECT_NE(platform.window.errors[0].find("cannot be used (Is a directory)"), std::string::npos);
+  EXPECT_NE(platform.window.errors[0].find("を使えません(Is a directory)"), std::string::npos);
   EXPECT_FALSE(platform.window.open);
   EXPECT_EQ(RecordsSize(), 0u);
 }

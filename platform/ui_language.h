@@ -1,0 +1,33 @@
+#pragma once
+// Which language a program speaks: the one named by `--lang` on its command line, else the
+// system locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG: the first that is set). A language
+// code is the locale's language part in lower case ("ja", "en", "de"); "C" and "POSIX" mean
+// English.
+
+#include <functional>
+#include <string>
+
+#include "shared/text/ui_language.h"
+
+namespace dusk {
+
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// The language code of the locale the environment names; "en" when it names none.
+std::string LocaleLanguageCode(const EnvironmentLookup& lookup);
+
+// Takes `--lang CODE` or `--lang=CODE` out of the arguments (argv keeps its terminating null),
+// so that each program's own parsing never sees it. False, with `error` set, when the option
+// has no valid code. The code applies to the whole process from then on.
+bool TakeLanguageOption(int& argc, char** argv, std::string& error);
+
+// Sets the process's language as --lang does ("" goes back to the locale's).
+void SetLanguageOverride(const std::string& code);
+
+// The `--lang` code when one was given, else the system locale's.
+std::string ChosenLanguageCode();
+
+// Japanese for "ja", English for every other code.
+UiLanguage ChosenUiLanguage();
+
+}  // namespace dusk
