@@ -1,5 +1,6 @@
 #include "mapeditor/edit_area_drawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "mapeditor/brush_editing.h"
 #include "mapeditor/editor_sheets.h"
 #include "mapeditor/editor_state.h"
+#include "mapeditor/list_texts.h"
 #include "mapeditor/view_geometry.h"
 #include "shared/stagemap/defeat_codes.h"
 #include "shared/stagemap/enemy_part_table.h"
@@ -28,6 +30,9 @@ constexpr QPoint kPreviewCentre(200, kBrushBoxTop + 96);
 constexpr int kTextsTop = kBrushBoxTop + kBrushBoxPixels + 8;
 constexpr int kSmallCell = kViewCellPixels;  // 16
 constexpr int kFullCell = 32;
+
+// The edit area's texts, in the program's language.
+QString Text(const char* source) { return QCoreApplication::translate("dusk::EditArea", source); }
 constexpr int kTextBoxWidth = 1024;
 constexpr int kTextBoxHeight = 200;
 const QColor kTextColour(255, 255, 255);
@@ -210,44 +215,54 @@ QString ZoomText(int cellPixels) {
 
 QString ToolText(PaintTool tool) {
   switch (tool) {
-    case PaintTool::kRectangle: return QStringLiteral("矩形(R)");
-    case PaintTool::kFill: return QStringLiteral("塗りつぶし(F)");
+    case PaintTool::kRectangle: return Text(QT_TRANSLATE_NOOP("dusk::EditArea", "矩形(R)"));
+    case PaintTool::kFill: return Text(QT_TRANSLATE_NOOP("dusk::EditArea", "塗りつぶし(F)"));
     case PaintTool::kBrush: break;
   }
-  return QStringLiteral("ブラシ(B)");
+  return Text(QT_TRANSLATE_NOOP("dusk::EditArea", "ブラシ(B)"));
 }
 
 // The panel's text lines, one below the other at the font's line spacing.
 void DrawPanelTexts(QPainter& painter, const EditorState& state, const StageMap& map,
                     const EditorSheets& sheets, QPoint panel) {
   QStringList lines;
-  lines << QStringLiteral("Ctrl+で敵配置・編集") << QStringLiteral("Shift+で敵削除");
+  auto line = [&lines](const char* format, auto... values) {
+    lines << QString::asprintf(qUtf8Printable(Text(format)), values...);
+  };
+  lines << Text(QT_TRANSLATE_NOOP("dusk::EditArea", "Ctrl+で敵配置・編集"))
+        << Text(QT_TRANSLATE_NOOP("dusk::EditArea", "Shift+で敵削除"));
   if (InMapView(state, state.mouseX)) {
     MapCell cell = CellAt(state, state.mouseX, state.mouseY);
-    lines << QString::asprintf("X:%3lld Y:%3lld MAP位置", static_cast<long long>(cell.x),
-                               static_cast<long long>(cell.y));
+    line(QT_TRANSLATE_NOOP("dusk::EditArea", "X:%3lld Y:%3lld MAP位置"),
+         static_cast<long long>(cell.x), static_cast<long long>(cell.y));
   } else {
     int chip = PaletteChipAt(state, state.mouseX, state.mouseY);
-    lines << (chip >= 0 ? QString::asprintf("パーツ番号 %3d", chip) : QString());
+    if (chip >= 0) {
+      line(QT_TRANSLATE_NOOP("dusk::EditArea", "パーツ番号 %3d"), chip);
+    } else {
+      lines << QString();
+    }
   }
   long long lastX = std::int64_t{state.scrollX} + FullColumns(state) - 1;
   long long lastY = std::int64_t{state.scrollY} + FullRows(state) - 1;
-  lines << QString::asprintf("X:%3d(～%3lld) Y:%3d(～%3lld)", state.scrollX, lastX,
-                             state.scrollY, lastY);
-  lines << QString::asprintf("スタート位置:X:%3d Y:%3d", map.startX, map.startY);
-  lines << QString::asprintf("マップサイズ:X:1-%d Y:1-%d", map.width, map.height);
-  lines << QString::asprintf("選択中のパーツ番号 %3d", state.brush[0][0]);
-  lines << QString::asprintf("編集単位 %dx%dマス単位", state.brushSize, state.brushSize);
-  lines << QStringLiteral("表示 %1  道具 %2")
+  line(QT_TRANSLATE_NOOP("dusk::EditArea", "X:%3d(～%3lld) Y:%3d(～%3lld)"), state.scrollX,
+       lastX, state.scrollY, lastY);
+  line(QT_TRANSLATE_NOOP("dusk::EditArea", "スタート位置:X:%3d Y:%3d"), map.startX, map.startY);
+  line(QT_TRANSLATE_NOOP("dusk::EditArea", "マップサイズ:X:1-%d Y:1-%d"), map.width, map.height);
+  line(QT_TRANSLATE_NOOP("dusk::EditArea", "選択中のパーツ番号 %3d"), state.brush[0][0]);
+  line(QT_TRANSLATE_NOOP("dusk::EditArea", "編集単位 %dx%dマス単位"), state.brushSize,
+       state.brushSize);
+  lines << Text(QT_TRANSLATE_NOOP("dusk::EditArea", "表示 %1  道具 %2"))
                .arg(ZoomText(state.cellPixels), ToolText(state.tool));
   int lineHeight = painter.fontMetrics().lineSpacing();
   int y = kTextsTop;
-  for (const QString& line : lines) {
-    DrawText(painter, panel.x() + kTextIndent, y, line);
+  for (const QString& text : lines) {
+    DrawText(painter, panel.x() + kTextIndent, y, text);
     y += lineHeight;
   }
   if (!sheets.missing.isEmpty()) {
-    DrawText(painter, panel.x() + kTextIndent, y, "画像なし: " + sheets.missing.join(", "),
+    DrawText(painter, panel.x() + kTextIndent, y,
+             Text(QT_TRANSLATE_NOOP("dusk::EditArea", "画像なし: %1")).arg(sheets.missing.join(", ")),
              kMissingSheetColour);
   }
 }
@@ -255,15 +270,16 @@ void DrawPanelTexts(QPainter& painter, const EditorState& state, const StageMap&
 void DrawPrompt(QPainter& painter, const EditorState& state) {
   const char* prompt = nullptr;
   if (state.editMode == kModePickStart) {
-    prompt = "スタート地点となる場所をクリックしてください";
+    prompt = QT_TRANSLATE_NOOP("dusk::EditArea", "スタート地点となる場所をクリックしてください");
   } else if (state.editMode == kModePlaceEnemy || state.ctrlHeld) {
-    prompt = "敵を配置する位置または編集する敵をクリックしてください";
+    prompt = QT_TRANSLATE_NOOP("dusk::EditArea",
+                               "敵を配置する位置または編集する敵をクリックしてください");
   } else if (state.editMode == kModeMoveEnemy) {
-    prompt = "新しく配置し直す敵の位置をクリックしてください";
+    prompt = QT_TRANSLATE_NOOP("dusk::EditArea", "新しく配置し直す敵の位置をクリックしてください");
   } else if (state.shiftHeld) {
-    prompt = "削除したい敵をクリックしてください";
+    prompt = QT_TRANSLATE_NOOP("dusk::EditArea", "削除したい敵をクリックしてください");
   }
-  if (prompt) DrawText(painter, state.mouseX, state.mouseY + 32, QString::fromUtf8(prompt));
+  if (prompt) DrawText(painter, state.mouseX, state.mouseY + 32, Text(prompt));
 }
 
 // Placements on the cell under the cursor, with their defeat code and comment.
@@ -275,9 +291,8 @@ void DrawHoverInfo(QPainter& painter, const EditorState& state, const StageMap& 
     const EnemyPlacement& placement = map.placements[k];
     if (placement.x != cell.x || placement.y != cell.y) continue;
     // One multi-argument call, so a "%1" typed into a comment stays as it is.
-    QString text = QString("敵番号:%1[%2]\nコメント:%3")
-                       .arg(QString::number(k),
-                            QString::fromStdString(DefeatCodeText(placement.onDefeat)),
+    QString text = Text(QT_TRANSLATE_NOOP("dusk::EditArea", "敵番号:%1[%2]\nコメント:%3"))
+                       .arg(QString::number(k), DefeatCodeLabel(placement.onDefeat),
                             QString::fromStdString(CommentText(comments, k)));
     DrawText(painter, state.mouseX, state.mouseY + 64, text,
              placement.hiddenAtStart ? kHiddenTextColour : kTextColour);

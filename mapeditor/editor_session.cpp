@@ -1,5 +1,6 @@
 #include "mapeditor/editor_session.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <Qt>
 #include <algorithm>
@@ -27,37 +28,47 @@ constexpr int kWheelNotch = 120;        // eighths of a degree in one wheel step
 constexpr int kWheelStepPixels = 64;   // a wheel step scrolls this far on the screen
 const char* const kDataFolder = "data";  // where the game's map chooser looks
 
+// The session's texts, in the program's language.
+QString Text(const char* source) {
+  return QCoreApplication::translate("dusk::EditorSession", source);
+}
+
 QString PathText(const std::filesystem::path& path) {
   return QString::fromStdString(path.string());
 }
 
 // The system's reason for a failed file operation.
 QString ReasonText(int error) {
-  if (error == 0) return QStringLiteral("原因不明");
+  if (error == 0) return Text(QT_TRANSLATE_NOOP("dusk::EditorSession", "原因不明"));
   return QString::fromStdString(std::generic_category().message(error));
 }
 
 QString SaveFailureText(const std::filesystem::path& path, const MapSaveResult& result) {
   if (result.nameRefused) {
-    return QStringLiteral("%1\nという名前では保存できません（プレビュー画像またはコメントのファイル名が"
-                          "マップ自身と重なるか、別のフォルダになります）。")
+    return Text(QT_TRANSLATE_NOOP("dusk::EditorSession",
+                                  "%1\nという名前では保存できません（プレビュー画像またはコメントのファイル名が"
+                                  "マップ自身と重なるか、別のフォルダになります）。"))
         .arg(PathText(path));
   }
   QStringList lines;
   for (const FileWriteFailure& failure : result.failures) {
-    lines << QStringLiteral("%1\n（%2）").arg(PathText(failure.file), ReasonText(failure.error));
+    lines << Text(QT_TRANSLATE_NOOP("dusk::EditorSession", "%1\n（%2）"))
+                 .arg(PathText(failure.file), ReasonText(failure.error));
   }
-  return QStringLiteral("ファイルを書き込めませんでした。\n\n") + lines.join("\n\n");
+  return Text(QT_TRANSLATE_NOOP("dusk::EditorSession", "ファイルを書き込めませんでした。\n\n%1"))
+      .arg(lines.join("\n\n"));
 }
 
 QString LoadFailureText(const std::filesystem::path& path, const MapLoadResult& result) {
   if (result.status == MapLoadResult::Status::kWrongSize) {
-    return QStringLiteral("%1\nはマップファイルではないか、壊れています。\n"
-                          "大きさが %2 バイトです（マップファイルは %3 バイト）。\n"
-                          "編集中のマップはそのままです。")
+    return Text(QT_TRANSLATE_NOOP("dusk::EditorSession",
+                                  "%1\nはマップファイルではないか、壊れています。\n"
+                                  "大きさが %2 バイトです（マップファイルは %3 バイト）。\n"
+                                  "編集中のマップはそのままです。"))
         .arg(PathText(path), QString::number(result.fileSize), QString::number(kStageMapFileSize));
   }
-  return QStringLiteral("%1\nを読み込めませんでした（%2）。\n編集中のマップはそのままです。")
+  return Text(QT_TRANSLATE_NOOP("dusk::EditorSession",
+                                "%1\nを読み込めませんでした（%2）。\n編集中のマップはそのままです。"))
       .arg(PathText(result.file), ReasonText(result.error));
 }
 
@@ -208,8 +219,10 @@ void EditorSession::PlaceAtEmptyCell(int cellX, int cellY) {
   } else if (choice.kind == EnemyListChoice::Kind::kPlacement) {
     if (map.placementCount >= kMaxPlacements) {
       // The table has no room for the copy.
-      prompts_.ShowNotice(QStringLiteral("敵は%1個までしか配置できません。コピーできませんでした。")
-                              .arg(kMaxPlacements));
+      prompts_.ShowNotice(
+          Text(QT_TRANSLATE_NOOP("dusk::EditorSession",
+                                 "敵は%1個までしか配置できません。コピーできませんでした。"))
+              .arg(kMaxPlacements));
       return;
     }
     document_.history().Begin();

@@ -1,6 +1,7 @@
 #include "mapeditor/enemy_data_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,8 +32,8 @@ namespace dusk {
 namespace {
 
 // Shown in the empty name field; it is a hint, not a name, so nothing has to be deleted.
-constexpr const char* kNameHint =
-    "ここには敵の名前や性質などをメモ書きする欄でツール上のみの情報です";
+constexpr const char* kNameHint = QT_TRANSLATE_NOOP(
+    "dusk::EnemyDataDialog", "ここには敵の名前や性質などをメモ書きする欄でツール上のみの情報です");
 constexpr int kPartListRowsShown = 12;
 
 PartMask Complement(const PartMask& mask) {
@@ -41,8 +42,8 @@ PartMask Complement(const PartMask& mask) {
   return complement;
 }
 
-QGroupBox* Framed(const char* title, QWidget* content) {
-  auto* group = new QGroupBox(QString::fromUtf8(title));
+QGroupBox* Framed(const QString& title, QWidget* content) {
+  auto* group = new QGroupBox(title);
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(content);
   return group;
@@ -61,24 +62,24 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
       pickEnemy_(std::move(pickEnemy)),
       name_(new QLineEdit),
       nameWarning_(new QLabel),
-      hidden_(new QCheckBox(QStringLiteral("初期配置時非表示(倒したら出てくる敵などに設定)"))),
+      hidden_(new QCheckBox(tr("初期配置時非表示(倒したら出てくる敵などに設定)"))),
       defeat_(new QComboBox),
       called_(new QPushButton),
       chosen_(new QTableWidget),
       available_(new QTableWidget),
-      add_(new QPushButton(QStringLiteral("▲ 加える(&A)"))),
-      remove_(new QPushButton(QStringLiteral("▼ 外す(&R)"))),
+      add_(new QPushButton(tr("▲ 加える(&A)"))),
+      remove_(new QPushButton(tr("▼ 外す(&R)"))),
       details_(new PartDetailPane),
       ok_(new QPushButton(QStringLiteral("OK"))),
-      move_(new QPushButton(QStringLiteral("座標移動"))),
-      delete_(new QPushButton(QStringLiteral("削除"))),
-      cancel_(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"))) {
+      move_(new QPushButton(tr("座標移動"))),
+      delete_(new QPushButton(tr("削除"))),
+      cancel_(new QPushButton(tr("ｷｬﾝｾﾙ"))) {
   BuildLayout();
   for (int code = 0; code < kDefeatCodeCount; ++code) {
-    defeat_->addItem(QString::fromStdString(DefeatCodeText(code)));
+    defeat_->addItem(DefeatCodeLabel(code));
   }
   const StageMap& map = link_.document.map();
-  name_->setPlaceholderText(QString::fromUtf8(kNameHint));
+  name_->setPlaceholderText(tr(kNameHint));
   if (isNew_) {
     defeat_->setCurrentIndex(0);
     hidden_->setChecked(false);
@@ -112,8 +113,9 @@ EnemyDataDialog::EnemyDataDialog(MapWindowLink link, int index, bool isNew, int 
   SelectionChanged(available_, chosen_);
   FitToContents();
   CheckName();
-  setWindowTitle(isNew_ ? QString::asprintf("敵データ作成:敵番号:%3d", index_)
-                        : QString::asprintf("敵データ編集:敵番号:%3d", index_));
+  const QString number = QString::asprintf("%3d", index_);
+  setWindowTitle(isNew_ ? tr("敵データ作成:敵番号:%1").arg(number)
+                        : tr("敵データ編集:敵番号:%1").arg(number));
 
   connect(name_, &QLineEdit::textChanged, this, &EnemyDataDialog::CheckName);
   connect(available_, &QTableWidget::cellDoubleClicked, this, [this] { AddSelectedPart(); });
@@ -144,7 +146,7 @@ void EnemyDataDialog::BuildLayout() {
   auto* basicRows = new QVBoxLayout(basicColumn);
   basicRows->setContentsMargins(0, 0, 0, 0);
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(QStringLiteral("敵名称")));
+  nameRow->addWidget(new QLabel(tr("敵名称")));
   nameRow->addWidget(name_, 1);
   basicRows->addLayout(nameRow);
   nameWarning_->setStyleSheet(QStringLiteral("color: #c00000;"));
@@ -153,7 +155,7 @@ void EnemyDataDialog::BuildLayout() {
   auto* settingsRow = new QHBoxLayout;
   settingsRow->addWidget(hidden_);
   settingsRow->addStretch(1);
-  settingsRow->addWidget(new QLabel(QStringLiteral("倒した後")));
+  settingsRow->addWidget(new QLabel(tr("倒した後")));
   settingsRow->addWidget(defeat_);
   settingsRow->addWidget(called_);
   basicRows->addLayout(settingsRow);
@@ -177,15 +179,15 @@ void EnemyDataDialog::BuildLayout() {
   add_->setAutoDefault(false);
   remove_->setAutoDefault(false);
   auto* lists = new QVBoxLayout;
-  lists->addWidget(Framed("パーツ設定", chosen_), 1);
+  lists->addWidget(Framed(tr("パーツ設定"), chosen_), 1);
   lists->addLayout(partButtons);
-  lists->addWidget(Framed("パーツ一覧", available_), 2);
+  lists->addWidget(Framed(tr("パーツ一覧"), available_), 2);
   auto* parts = new QHBoxLayout;
   parts->addLayout(lists, 1);
-  parts->addWidget(Framed("選んだパーツの詳細", details_));
+  parts->addWidget(Framed(tr("選んだパーツの詳細"), details_));
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Framed("基本設定", basicColumn));
+  layout->addWidget(Framed(tr("基本設定"), basicColumn));
   layout->addLayout(parts, 1);
   layout->addLayout(buttons);
 
@@ -227,7 +229,7 @@ void EnemyDataDialog::FitToContents() {
 
 void EnemyDataDialog::CheckName() {
   QString unstorable = UnstorableCharacters(name_->text());
-  nameWarning_->setText(QStringLiteral("マップファイルに保存できない文字があります: %1")
+  nameWarning_->setText(tr("マップファイルに保存できない文字があります: %1")
                             .arg(unstorable));
   nameWarning_->setVisible(!unstorable.isEmpty());
   ok_->setEnabled(unstorable.isEmpty());
@@ -287,7 +289,9 @@ void EnemyDataDialog::ChooseCalledEnemy() {
   std::optional<int> chosen = pickEnemy_(index_);
   if (chosen) {
     calledEnemy_ = *chosen;
-    called_->setText(QString::asprintf("呼ぶ敵番号:%d", calledEnemy_));
+    // A chosen 0 shows as 0 here; only a stored 0 reads as "none".
+    called_->setText(
+        QCoreApplication::translate("dusk::ListColumns", "呼ぶ敵番号:%1").arg(calledEnemy_));
   }
   show();
 }

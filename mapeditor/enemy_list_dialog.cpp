@@ -24,8 +24,8 @@ EnemyListDialog::EnemyListDialog(MapWindowLink link, EnemyListRole role, int lea
       savedScrollY_(link.state.scrollY),
       list_(new QTableWidget),
       ok_(new QPushButton(QStringLiteral("OK"))),
-      new_(new QPushButton(QStringLiteral("新規作成"))),
-      cancel_(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"))) {
+      new_(new QPushButton(tr("新規作成"))),
+      cancel_(new QPushButton(tr("ｷｬﾝｾﾙ"))) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* button : {ok_, new_, cancel_}) {
@@ -54,8 +54,8 @@ EnemyListDialog::EnemyListDialog(MapWindowLink link, EnemyListRole role, int lea
     wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   }
   resize(wanted);
-  setWindowTitle(role == EnemyListRole::kPlace ? QStringLiteral("敵配置")
-                                               : QStringLiteral("敵番号取得"));
+  setWindowTitle(role == EnemyListRole::kPlace ? tr("敵配置")
+                                               : tr("敵番号取得"));
   new_->setEnabled(map.placementCount < kMaxPlacements);
 
   connect(list_, &QTableWidget::cellClicked, this, [this](int row) { ShowRow(row); });

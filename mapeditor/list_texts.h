@@ -12,7 +12,7 @@
 namespace dusk {
 
 struct ListColumn {
-  const char* header;  // UTF-8
+  const char* header;  // UTF-8, Japanese; shown through ColumnHeader
   int width;           // 0: hidden
 };
 
@@ -36,7 +36,14 @@ std::array<QString, kPlacementListColumns> PlacementRowTexts(const StageMap& map
                                                              const StageComments& comments,
                                                              int index);
 
+// A column's heading in the program's language.
+QString ColumnHeader(const ListColumn& column);
+
 // "呼ぶ敵番号:%d", or "呼ぶ敵番号:なし" for 0.
 QString CalledEnemyButtonText(int calledEnemy);
+
+// A defeat/appearance code as the "倒した後" list and the hover text show it (DefeatCodeText
+// in the program's language); empty outside 0..409.
+QString DefeatCodeLabel(int code);
 
 }  // namespace dusk

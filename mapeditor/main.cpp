@@ -1,10 +1,13 @@
 // duskmap: the stage map editor of Duskrift. Runs in the game's working folder, whose data
 // archive holds the picture sheets it draws with.
 #include <QApplication>
+#include <string>
 
 #include "mapeditor/editor_sheets.h"
 #include "mapeditor/main_frame.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_translations.h"
+#include "platform/ui_language.h"
 #include "platform/working_folder.h"
 #include "shared/cli/standard_options.h"
 
@@ -12,17 +15,23 @@ namespace {
 
 constexpr dusk::ProgramUsage kProgram = {
     "duskmap",
-    "usage: duskmap [Qt options such as -platform NAME or -style NAME] | --help | --version\n"
+    "usage: duskmap [--lang ja|en] [Qt options such as -platform NAME or -style NAME]\n"
+    "       duskmap --help | --version\n"
     "The stage map editor of Duskrift: draws and edits stage maps (.map, with .comment and a\n"
-    ".bmp preview) in maps/ of the working folder.\n"};
+    ".bmp preview) in maps/ of the working folder. --lang chooses the language (else the\n"
+    "system locale's).\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string languageError;
+  if (!dusk::TakeLanguageOption(argc, argv, languageError))
+    return dusk::RejectCommandLine(kProgram, languageError);
   if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram)) return *answered;
   QApplication app(argc, argv);
   if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram)) return *rejected;
   app.setApplicationName("duskmap");
+  dusk::InstallTranslations(app, "duskmap", QString::fromStdString(dusk::ChosenLanguageCode()));
   if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;
   dusk::CMainFrame window(dusk::LoadEditorSheets());
   window.show();

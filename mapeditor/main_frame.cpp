@@ -62,8 +62,8 @@ void CMainFrame::FitToScreen() {
 
 void CMainFrame::BuildMenus() {
   // Each command also refreshes the edit area, the undo items and the title.
-  auto command = [this](QMenu* menu, const char* text, auto action) {
-    QAction* item = menu->addAction(QString::fromUtf8(text));
+  auto command = [this](QMenu* menu, const QString& text, auto action) {
+    QAction* item = menu->addAction(text);
     connect(item, &QAction::triggered, this, [this, action] {
       action();
       UpdateUndoActions();
@@ -73,21 +73,21 @@ void CMainFrame::BuildMenus() {
   };
   EditorSession& session = *session_;
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  command(file, "新規作成(&N)", [&session] { session.NewMap(); })->setShortcut(QKeySequence::New);
-  command(file, "ステージデータ読み込み(ロード)(&L)", [&session] { session.LoadMap(); })
+  QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+  command(file, tr("新規作成(&N)"), [&session] { session.NewMap(); })->setShortcut(QKeySequence::New);
+  command(file, tr("ステージデータ読み込み(ロード)(&L)"), [&session] { session.LoadMap(); })
       ->setShortcut(QKeySequence::Open);
-  command(file, "上書き保存(&W)", [&session] { session.SaveMap(); })
+  command(file, tr("上書き保存(&W)"), [&session] { session.SaveMap(); })
       ->setShortcut(QKeySequence::Save);
-  command(file, "ステージデータ書き込み(セーブ)(&S)", [&session] { session.SaveMapAs(); })
+  command(file, tr("ステージデータ書き込み(セーブ)(&S)"), [&session] { session.SaveMapAs(); })
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
-  command(file, "終了(&X)", [this] { close(); });
+  command(file, tr("終了(&X)"), [this] { close(); });
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-  undo_ = command(edit, "元に戻す(&U)", [&session] { session.Undo(); });
+  QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+  undo_ = command(edit, tr("元に戻す(&U)"), [&session] { session.Undo(); });
   undo_->setShortcut(QKeySequence::Undo);
-  redo_ = command(edit, "やり直し(&R)", [&session] { session.Redo(); });
+  redo_ = command(edit, tr("やり直し(&R)"), [&session] { session.Redo(); });
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addSeparator();
@@ -98,25 +98,26 @@ void CMainFrame::BuildMenus() {
   }
   edit->addSeparator();
   // The letters are the edit area's own keys, shown beside the items.
-  const std::pair<const char*, PaintTool> tools[] = {
-      {"ブラシ(&B)\tB", PaintTool::kBrush},
-      {"矩形塗り(&G)\tR  (Alt+ドラッグ)", PaintTool::kRectangle},
-      {"塗りつぶし(&P)\tF", PaintTool::kFill}};
+  const std::pair<QString, PaintTool> tools[] = {
+      {tr("ブラシ(&B)\tB"), PaintTool::kBrush},
+      {tr("矩形塗り(&G)\tR  (Alt+ドラッグ)"), PaintTool::kRectangle},
+      {tr("塗りつぶし(&P)\tF"), PaintTool::kFill}};
   for (auto [text, tool] : tools) {
     command(edit, text, [&session, tool = tool] { session.SetTool(tool); });
   }
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-  command(view, "拡大(&I)", [&session] { session.ZoomIn(); })
+  QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+  command(view, tr("拡大(&I)"), [&session] { session.ZoomIn(); })
       ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  command(view, "縮小(&O)", [&session] { session.ZoomOut(); })->setShortcut(QKeySequence::ZoomOut);
+  command(view, tr("縮小(&O)"), [&session] { session.ZoomOut(); })
+      ->setShortcut(QKeySequence::ZoomOut);
 
-  QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&I)"));
-  command(settings, "自機初期位置(&J)", [&session] { session.BeginStartCellPick(); });
-  command(settings, "設定画面表示(&C)", [&session] { session.OpenSettings(); });
+  QMenu* settings = menuBar()->addMenu(tr("設定(&I)"));
+  command(settings, tr("自機初期位置(&J)"), [&session] { session.BeginStartCellPick(); });
+  command(settings, tr("設定画面表示(&C)"), [&session] { session.OpenSettings(); });
 
-  QMenu* placing = menuBar()->addMenu(QStringLiteral("配置(&D)"));
-  command(placing, "敵/アイテムの設置(&T)", [&session] { session.BeginPlacing(); });
+  QMenu* placing = menuBar()->addMenu(tr("配置(&D)"));
+  command(placing, tr("敵/アイテムの設置(&T)"), [&session] { session.BeginPlacing(); });
   UpdateUndoActions();
 }
 
@@ -129,7 +130,7 @@ void CMainFrame::UpdateUndoActions() {
 // "stage03.map* — duskmap": the file's name, and a mark while there are unsaved changes.
 void CMainFrame::UpdateTitle() {
   QString name = document_.path().empty()
-                     ? QStringLiteral("無題")
+                     ? tr("無題")
                      : QString::fromStdString(document_.path().filename().string());
   QString mark = document_.HasUnsavedChanges() ? QStringLiteral("*") : QString();
   setWindowTitle(QStringLiteral("%1%2 — duskmap").arg(name, mark));

@@ -18,12 +18,12 @@ PartDetailPane::PartDetailPane(QWidget* parent) : QWidget(parent) {
   for (int column : {0, 1, 2}) AddField(identity, column);
 
   auto* left = new QVBoxLayout;
-  left->addWidget(Group("表示", {3, 4, 5, 6, 8}));
-  left->addWidget(Group("攻撃", {22, 23, 24, 25, 26}));
+  left->addWidget(Group(tr("表示"), {3, 4, 5, 6, 8}));
+  left->addWidget(Group(tr("攻撃"), {22, 23, 24, 25, 26}));
   left->addStretch(1);
   auto* right = new QVBoxLayout;
-  right->addWidget(Group("移動", {11, 14, 15, 16, 17, 18, 19, 20}));
-  right->addWidget(Group("防御・効果音", {28, 29, 30, 31, 33}));
+  right->addWidget(Group(tr("移動"), {11, 14, 15, 16, 17, 18, 19, 20}));
+  right->addWidget(Group(tr("防御・効果音"), {28, 29, 30, 31, 33}));
   right->addStretch(1);
   auto* groups = new QHBoxLayout;
   groups->addLayout(left);
@@ -37,8 +37,8 @@ PartDetailPane::PartDetailPane(QWidget* parent) : QWidget(parent) {
   ShowPart(-1);
 }
 
-QWidget* PartDetailPane::Group(const char* title, std::initializer_list<int> columns) {
-  auto* group = new QGroupBox(QString::fromUtf8(title));
+QWidget* PartDetailPane::Group(const QString& title, std::initializer_list<int> columns) {
+  auto* group = new QGroupBox(title);
   auto* form = new QFormLayout(group);
   for (int column : columns) AddField(form, column);
   return group;
@@ -46,7 +46,7 @@ QWidget* PartDetailPane::Group(const char* title, std::initializer_list<int> col
 
 void PartDetailPane::AddField(QFormLayout* form, int column) {
   const ListColumn& header = PartListColumns(PartListRole::kChosen)[column];
-  names_[column] = new QLabel(QString::fromUtf8(header.header));
+  names_[column] = new QLabel(ColumnHeader(header));
   values_[column] = new QLabel;
   values_[column]->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(names_[column], values_[column]);

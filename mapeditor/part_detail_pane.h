@@ -28,7 +28,7 @@ class PartDetailPane : public QWidget {
   const QLabel* valueOf(int column) const { return values_[column]; }
 
  private:
-  QWidget* Group(const char* title, std::initializer_list<int> columns);
+  QWidget* Group(const QString& title, std::initializer_list<int> columns);
   void AddField(QFormLayout* form, int column);
   void ReserveWidestValues();
 

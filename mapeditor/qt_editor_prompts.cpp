@@ -1,5 +1,6 @@
 #include "mapeditor/qt_editor_prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,13 +9,18 @@
 namespace dusk {
 namespace {
 
-const QString kMapFilter = QStringLiteral("面ﾌｧｲﾙ(*.map)");
-const QString kCaption = QStringLiteral("Duskrift ～彼方の残響～ マップツール");
+QString MapFilter() {
+  return QCoreApplication::translate("dusk::QtEditorPrompts", "面ﾌｧｲﾙ(*.map)");
+}
+QString Caption() {
+  return QCoreApplication::translate("dusk::QtEditorPrompts",
+                                     "Duskrift ～彼方の残響～ マップツール");
+}
 
 std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, bool forSaving,
                                                    const std::filesystem::path& folder) {
   QFileDialog dialog(parent);
-  dialog.setNameFilter(kMapFilter);
+  dialog.setNameFilter(MapFilter());
   QString start = QString::fromStdString(folder.string());
   if (!start.isEmpty() && QDir(start).exists()) dialog.setDirectory(QDir(start).absolutePath());
   if (forSaving) {
@@ -44,12 +50,18 @@ std::optional<std::filesystem::path> QtEditorPrompts::AskMapToSave(
 }
 
 UnsavedChoice QtEditorPrompts::AskSaveChanges() {
-  QMessageBox box(QMessageBox::Question, kCaption,
-                  QStringLiteral("編集中のマップは保存されていません。保存しますか？"),
+  auto text = [](const char* source) {
+    return QCoreApplication::translate("dusk::QtEditorPrompts", source);
+  };
+  QMessageBox box(QMessageBox::Question, Caption(),
+                  text(QT_TRANSLATE_NOOP("dusk::QtEditorPrompts",
+                                         "編集中のマップは保存されていません。保存しますか？")),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
-  box.button(QMessageBox::Save)->setText(QStringLiteral("保存する"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  box.button(QMessageBox::Save)->setText(text(QT_TRANSLATE_NOOP("dusk::QtEditorPrompts", "保存する")));
+  box.button(QMessageBox::Discard)
+      ->setText(text(QT_TRANSLATE_NOOP("dusk::QtEditorPrompts", "保存しない")));
+  box.button(QMessageBox::Cancel)
+      ->setText(text(QT_TRANSLATE_NOOP("dusk::QtEditorPrompts", "キャンセル")));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
     case QMessageBox::Save: return UnsavedChoice::kSave;
@@ -59,7 +71,7 @@ UnsavedChoice QtEditorPrompts::AskSaveChanges() {
 }
 
 void QtEditorPrompts::ShowNotice(const QString& text) {
-  QMessageBox::warning(parent_, kCaption, text);
+  QMessageBox::warning(parent_, Caption(), text);
 }
 
 }  // namespace dusk

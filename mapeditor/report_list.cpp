@@ -22,7 +22,7 @@ void SetUpReportList(QTableWidget* list, std::span<const ListColumn> columns) {
   list->horizontalHeader()->setMinimumSectionSize(0);
   list->setWordWrap(false);
   QStringList headers;
-  for (const ListColumn& column : columns) headers << QString::fromUtf8(column.header);
+  for (const ListColumn& column : columns) headers << ColumnHeader(column);
   list->setHorizontalHeaderLabels(headers);
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
     list->setColumnWidth(c, columns[c].width);

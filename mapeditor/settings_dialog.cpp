@@ -17,12 +17,12 @@ QSpinBox* NumberField(int low, int high) {
   return field;
 }
 
-QGroupBox* PairGroup(const char* title, const char* firstLabel, QSpinBox* first,
-                     const char* secondLabel, QSpinBox* second) {
-  auto* group = new QGroupBox(QString::fromUtf8(title));
+QGroupBox* PairGroup(const QString& title, const QString& firstLabel, QSpinBox* first,
+                     const QString& secondLabel, QSpinBox* second) {
+  auto* group = new QGroupBox(title);
   auto* form = new QFormLayout(group);
-  form->addRow(QString::fromUtf8(firstLabel), first);
-  form->addRow(QString::fromUtf8(secondLabel), second);
+  form->addRow(firstLabel, first);
+  form->addRow(secondLabel, second);
   return group;
 }
 
@@ -36,11 +36,11 @@ SettingsDialog::SettingsDialog(StageMap& map, QWidget* parent)
       width_(NumberField(1, kMapMaxCells)),
       height_(NumberField(1, kMapMaxCells)),
       ok_(new QPushButton(QStringLiteral("OK"))),
-      cancel_(new QPushButton(QStringLiteral("キャンセル"))) {
-  setWindowTitle(QStringLiteral("設定"));
+      cancel_(new QPushButton(tr("キャンセル"))) {
+  setWindowTitle(tr("設定"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PairGroup("自機スタート位置", "X", startX_, "Y", startY_));
-  layout->addWidget(PairGroup("マップ最大サイズ", "横(1～256)", width_, "縦(1～256)", height_));
+  layout->addWidget(PairGroup(tr("自機スタート位置"), "X", startX_, "Y", startY_));
+  layout->addWidget(PairGroup(tr("マップ最大サイズ"), tr("横(1～256)"), width_, tr("縦(1～256)"), height_));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok_);

@@ -1,6 +1,6 @@
 // dusksetup: the configuration program of Duskrift.
 #include <QApplication>
-#include <cstdio>
+#include <string>
 
 #include "platform/message_box.h"
 #include "platform/qt/app_icon.h"
@@ -14,9 +14,11 @@ namespace {
 
 constexpr dusk::ProgramUsage kProgram = {
     "dusksetup",
-    "usage: dusksetup [Qt options such as -platform NAME or -style NAME] | --help | --version\n"
+    "usage: dusksetup [--lang ja|en] [Qt options such as -platform NAME or -style NAME]\n"
+    "       dusksetup --help | --version\n"
     "The settings of Duskrift (display, sound, input, difficulty, language), its ranking and\n"
-    "best times, kept in \"common.dat\" in the working folder. Not while the game runs.\n"};
+    "best times, kept in \"common.dat\" in the working folder. Not while the game runs.\n"
+    "--lang chooses the language (else the system locale's).\n"};
 
 }  // namespace
 

@@ -2,13 +2,23 @@
 
 #include <cstdio>
 
+#include "shared/text/translatable.h"
+
 namespace dusk {
 namespace {
 
 // Codes 4..9 are written with a full-width colon in the editor's list.
 constexpr const char* kFixedTexts[kDefeatFirstTimedCall] = {
-    "0:敵消滅", "1:倒された位置", "2:元データ", "3:ミッションクリア条件１", "4：ペナルティ+1",
-    "5：",      "6：",            "7：",        "8：",                      "9：ゲームオーバー",
+    QT_TRANSLATE_NOOP("DefeatCodes", "0:敵消滅"),
+    QT_TRANSLATE_NOOP("DefeatCodes", "1:倒された位置"),
+    QT_TRANSLATE_NOOP("DefeatCodes", "2:元データ"),
+    QT_TRANSLATE_NOOP("DefeatCodes", "3:ミッションクリア条件１"),
+    QT_TRANSLATE_NOOP("DefeatCodes", "4：ペナルティ+1"),
+    QT_TRANSLATE_NOOP("DefeatCodes", "5："),
+    QT_TRANSLATE_NOOP("DefeatCodes", "6："),
+    QT_TRANSLATE_NOOP("DefeatCodes", "7："),
+    QT_TRANSLATE_NOOP("DefeatCodes", "8："),
+    QT_TRANSLATE_NOOP("DefeatCodes", "9：ゲームオーバー"),
 };
 
 }  // namespace
