@@ -21,6 +21,7 @@ command -v debootstrap >/dev/null || { echo "$0: install debootstrap first" >&2;
 
 mirror=${DUSK_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 root=$(mktemp -d /var/tmp/duskrift-bookworm.XXXXXX)
+chmod 755 "$root"  # it becomes /, which every user of the root must be able to enter
 mounted=()
 cleanup() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
@@ -28,8 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 step() { printf '\n== %s\n' "$*"; }
-in_root() { chroot "$root" "$@"; }
-as_player() { chroot "$root" runuser -l player -c "$1"; }
+# Nothing in the root reads this script's standard input (apt and dpkg would take from it).
+in_root() { chroot "$root" "$@" </dev/null; }
+as_player() { chroot "$root" runuser -l player -c "$1" </dev/null; }
 
 step "debootstrap bookworm (minbase) into $root"
 cache_option=()
@@ -79,7 +81,7 @@ echo "\$ duskrift --timedemo demo0.rpf --headless"
 duskrift --timedemo demo0.rpf --headless
 echo "\$ dusksim --mission 1 --frames 60"
 dusksim --mission 1 --frames 60
-echo "working folder: $(ls -d ~/.local/share/duskrift/*)"'
+echo "working folder ~/.local/share/duskrift: $(ls ~/.local/share/duskrift | tr "\n" " ")"'
 
 step "desktop entries name installed programs"
 for entry in "$root"/usr/share/applications/*.desktop; do
@@ -87,6 +89,18 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   program=$(echo "$exec_line" | sed -E 's/^Exec="?([^" ]+).*/\1/')
   if [ -x "$root$program" ]; then echo "$(basename "$entry"): $exec_line"; else
     echo "FAIL: $(basename "$entry"): $program is not installed"; exit 1; fi
+done
+
+step "each desktop entry's command starts its program (offscreen, 8 s)"
+for program in duskrift dusksetup duskmap; do
+  command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$program.desktop" | tr -d '"')
+  as_player "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen \
+    timeout 8 $command >/tmp/$program.log 2>&1; echo \$? >/tmp/$program.status"
+  status=$(cat "$root/tmp/$program.status")
+  # 124: still running when the time was up, as a started program is.
+  if [ "$status" = 124 ]; then echo "$command: running after 8 s"; else
+    echo "FAIL: $command ended with status $status:"; cat "$root/tmp/$program.log"; exit 1; fi
+  sed 's/^/  | /' "$root/tmp/$program.log" | head -n 5
 done
 
 step "man duskrift (first lines)"

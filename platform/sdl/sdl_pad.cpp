@@ -103,7 +103,13 @@ void SdlPad::Close() {
   devicesAtLastFailedOpen_ = -1;
 }
 
-AttachedPads::AttachedPads() : ok_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+// The settings program lists the pads but runs no SDL event loop: SDL's own SIGINT and SIGTERM
+// handlers would turn those signals into a quit event that no one reads, and the program
+// would no longer end when told to. Without them the signals end it as they end any program.
+AttachedPads::AttachedPads() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  ok_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 AttachedPads::~AttachedPads() {
   if (ok_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
