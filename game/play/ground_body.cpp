@@ -268,12 +268,11 @@ void TurnBack(Enemy& enemy, const Enemy& before) {
 
 // The surface rules alone can carry a unit into rock (a turn hold across a one-cell slope, a
 // corner turn beside a ledge, a landing step past the surface), where it would rock to and fro
-// out of every shot's reach for the rest of the mission: a step that would leave the open
-// for good is not taken.
+// out of every shot's reach for the rest of the mission: a step that buries it is not taken.
 void StepGroundBody(PlayState& state, Enemy& enemy, const EnemyPart& part) {
   const Enemy before = enemy;
   FollowSurface(state, enemy, part);
-  if (!ShotsCanReach(state, enemy.x, enemy.y) && ShotsCanReach(state, before.x, before.y))
+  if (BuriedInRock(state, enemy.x, enemy.y) && !BuriedInRock(state, before.x, before.y))
     TurnBack(enemy, before);
 }
 

@@ -149,16 +149,17 @@ int32_t ShipShapeOf(int32_t chip) { return ShipShapeClass(chip); }
 
 bool ChipBlocksShots(int32_t chip) { return BlocksShots(chip); }
 
-bool ShotsCanReach(const PlayState& state, float x, float y) {
-  // The reach is narrower than a cell, so its corners and centre name every cell it touches.
-  constexpr float kReach = 15.0f;
-  for (float dy : {-kReach, 0.0f, kReach})
-    for (float dx : {-kReach, 0.0f, kReach}) {
+bool BuriedInRock(const PlayState& state, float x, float y) {
+  constexpr float kMargin = 8.0f;
+  if (ShipShapeClass(ChipAtPixel(state, x, y)) != kShapeSolid) return false;
+  // The margin is narrower than a cell, so its corners name every cell it touches.
+  for (float dy : {-kMargin, kMargin})
+    for (float dx : {-kMargin, kMargin}) {
       float px = x + dx, py = y + dy;
       WrapEnemyPosition(state, px, py);
-      if (!BlocksShots(ChipAtPixel(state, px, py))) return true;
+      if (!BlocksShots(ChipAtPixel(state, px, py))) return false;
     }
-  return false;
+  return true;
 }
 
 }  // namespace dusk

@@ -59,9 +59,10 @@ bool IsSolidWideAt(const PlayState& state, float cellX, float cellY, bool countP
 int SlopeSideAtCell(const PlayState& state, float cellX, float cellY);
 int32_t ShipShapeOf(int32_t chip);
 bool ChipBlocksShots(int32_t chip);
-// Whether a shot in open space can strike something at (x, y): a shot strikes from less than
-// 16 pixels away on both axes and ends in any cell that is not open, so some open cell must
-// lie within that reach (with a pixel to spare).
-bool ShotsCanReach(const PlayState& state, float x, float y);
+// Whether (x, y) lies buried in rock: inside a solid block (neither open nor a slope) with no
+// open cell within 8 pixels. Shots end at the edge of any chip that is not open and strike
+// from less than 16 pixels, flying 8 pixels a frame: only this far in can a gun still be sure
+// to reach it. (A slope's cell is only crossed on the way over it.)
+bool BuriedInRock(const PlayState& state, float x, float y);
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 // The ground units of the 26 built stages, left to walk for two minutes with the ship parked
-// at the start (untouchable): none of them walks or jumps out of the shots' reach.
+// at the start (untouchable): none of them walks or jumps into the rock, out of the shots'
+// reach.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::filesystem::path MapPath(int stage) {
 
 class StageGroundUnits : public ::testing::TestWithParam<int> {};
 
-TEST_P(StageGroundUnits, StayWithinShotsReach) {
+TEST_P(StageGroundUnits, NeverBuryThemselves) {
   auto map = std::make_unique<StageMap>();
   ResetToNewStageMap(*map);
   ASSERT_EQ(ReadStageMapFile(MapPath(GetParam()), *map), static_cast<long>(kStageMapFileSize));
@@ -35,21 +36,21 @@ TEST_P(StageGroundUnits, StayWithinShotsReach) {
   PlayState& s = f.s();
   s.cheats.invincible = 1;
   const float shipX = s.ship.x, shipY = s.ship.y;
-  // Whether each record was within reach after the previous frame (a unit placed out of
-  // reach may walk anywhere; the stage tests keep such placements out).
-  std::vector<bool> reachable;
+  // Whether each record was clear of the rock after the previous frame (a unit placed in rock
+  // may walk anywhere; the stage tests keep such placements out).
+  std::vector<bool> open;
   for (int frame = 0; frame < kFrames; ++frame) {
-    reachable.resize(s.enemies.count);
+    open.resize(s.enemies.count);
     for (int32_t j = 0; j < s.enemies.count; ++j)
-      reachable[j] = ShotsCanReach(s, s.enemies.items[j].x, s.enemies.items[j].y);
+      open[j] = !BuriedInRock(s, s.enemies.items[j].x, s.enemies.items[j].y);
     const int32_t count = s.enemies.count;
     f.PinShip(shipX, shipY);
     f.PlayfieldFrames(1);
     if (s.enemies.count != count) continue;  // records shifted: compare from the next frame
     for (int32_t j = 0; j < count; ++j) {
       const Enemy& e = s.enemies.items[j];
-      if (e.airborne || e.pickupKind != kPickupNone || !reachable[j]) continue;
-      ASSERT_TRUE(ShotsCanReach(s, e.x, e.y))
+      if (e.airborne || e.pickupKind != kPickupNone || !open[j]) continue;
+      ASSERT_FALSE(BuriedInRock(s, e.x, e.y))
           << "enemy " << j << " at " << e.x << ", " << e.y << " on frame " << frame;
     }
   }

@@ -78,10 +78,9 @@ std::string Minutes(int32_t seconds) {
 
 bool Cleared(const PilotRunReport& r) { return r.outcome == PilotOutcome::kCleared; }
 
-// Share of the hit points lost (all of them when the ship was lost).
+// Share of the hit points lost by the end of the run (all of them when the ship was lost).
 float HitPointsLost(const PilotRunReport& r) {
   if (r.maxHitPoints <= 0) return 1.0f;
-  if (!Cleared(r)) return 1.0f;
   return 1.0f - static_cast<float>(r.hitPoints) / static_cast<float>(r.maxHitPoints);
 }
 

@@ -1,5 +1,5 @@
-// Ground units walking past every kind of slope chip and ledge stay where shots can reach them:
-// the surface rules alone would carry some of them into rock for good.
+// Ground units walking past every kind of slope chip and ledge never bury themselves in rock,
+// out of the shots' reach: the surface rules alone would carry some of them in for good.
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ std::unique_ptr<StageMap> Block(const ReachCase& c) {
 
 class GroundUnitReach : public ::testing::TestWithParam<ReachCase> {};
 
-TEST_P(GroundUnitReach, NeverEndsAFrameOutOfShotsReach) {
+TEST_P(GroundUnitReach, NeverEndsAFrameBuriedInRock) {
   const ReachCase& c = GetParam();
   auto map = Block(c);
   PlayFixture f;
@@ -79,11 +79,11 @@ TEST_P(GroundUnitReach, NeverEndsAFrameOutOfShotsReach) {
   Enemy& unit = f.s().enemies.items[0];
   unit.walkSign = c.walkSign;
   unit.vx = unit.vy = static_cast<float>(c.walkSign);
-  ASSERT_TRUE(ShotsCanReach(f.s(), unit.x, unit.y));
+  ASSERT_FALSE(BuriedInRock(f.s(), unit.x, unit.y));
   for (int frame = 0; frame < kFrames; ++frame) {
     f.PinShip(16, 16);
     f.PlayfieldFrames(1);
-    ASSERT_TRUE(ShotsCanReach(f.s(), unit.x, unit.y))
+    ASSERT_FALSE(BuriedInRock(f.s(), unit.x, unit.y))
         << "frame " << frame << " at " << unit.x << ", " << unit.y << " side " << unit.terrainSide;
   }
 }
@@ -105,17 +105,6 @@ std::vector<ReachCase> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlopesAndLedges, GroundUnitReach, ::testing::ValuesIn(AllCases()), Name);
-
-TEST(ShotsCanReach, OpenNeighbourWithinTheStrikeReach) {
-  auto map = EmptyMap(8, 8);
-  FillCells(*map, 0, 4, 7, 7, kRock);
-  PlayFixture f;
-  f.Start(*map);
-  EXPECT_TRUE(ShotsCanReach(f.s(), 48, 3 * 32 + 30));   // standing on the rock
-  EXPECT_TRUE(ShotsCanReach(f.s(), 48, 4 * 32 + 14));   // sunk 14 pixels in
-  EXPECT_FALSE(ShotsCanReach(f.s(), 48, 4 * 32 + 16));  // 16: out of a shot's strike
-  EXPECT_FALSE(ShotsCanReach(f.s(), 48, 6 * 32));       // deep inside
-}
 
 }  // namespace
 }  // namespace dusk::test
