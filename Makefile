@@ -4,7 +4,9 @@ JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 GAME_DIR := $(CURDIR)/build/game
 
-.PHONY: deps build run test test-unit package tsan bench rerecord-replays clean
+WEB_DIR := $(CURDIR)/build-web
+
+.PHONY: deps deps-web build run test test-unit package tsan bench rerecord-replays clean web web-run
 
 deps:
 	@./scripts/install-deps.sh
@@ -13,12 +15,27 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build build -j$(JOBS)
 
+deps-web:
+	@./scripts/install-deps.sh --web
+
+# The game as a static web page in build-web/site, built by emscripten over the content the
+# normal tree built (build/game/data and bgm are not built again).
+web: build deps-web
+	. scripts/web-env.sh && emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DDUSK_CONTENT_GAME_DIR=$(GAME_DIR)
+	. scripts/web-env.sh && cmake --build build-web -j$(JOBS)
+
+# Serves build-web/site on 127.0.0.1.
+web-run: web
+	./scripts/web-run.sh $(WEB_DIR)/site
+
 run: build
 	@if [ -x $(GAME_DIR)/duskrift ]; then cd $(GAME_DIR) && ./duskrift; \
 	else echo "build/game/duskrift is missing: the build did not finish." >&2; exit 1; fi
 
-# Normal tree, then the unit tests again under AddressSanitizer + UBSan, then short fuzz runs.
-test: build
+# Normal tree and the page (its browser tests run with the normal tree's), then the unit tests
+# again under AddressSanitizer + UBSan, then short fuzz runs.
+test: build web
 	cmake -S . -B build-asan -DDUSK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DDUSK_CONTENT_GAME_DIR=$(GAME_DIR)
 	cmake --build build-asan -j$(JOBS)
@@ -52,4 +69,4 @@ bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
 
 clean:
-	rm -rf build build-asan build-fuzz build-tsan
+	rm -rf build build-asan build-fuzz build-tsan build-web

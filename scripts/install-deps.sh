@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Duskrift needs.
-# Does nothing when all of them are already present.
+# Does nothing when all of them are already present. With --web also what the browser build
+# and its tests need (make web, make test): the desktop game does not need them.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,9 @@ packages=(
   scdoc man-db file                         # man pages, their check; the package test
   lintian desktop-file-utils appstream      # the package and its metadata, checked
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten libstb-dev chromium)  # the compiler, stb_vorbis, headless Chromium
+fi
 
 missing=()
 for p in "${packages[@]}"; do

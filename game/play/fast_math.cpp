@@ -2,7 +2,6 @@
 
 #include <array>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <mutex>
 
@@ -13,9 +12,25 @@
 #else
 #define DUSK_X86 0
 #endif
+// The browser has no x86 instructions, but replays recorded on x86 must play alike there: the
+// SSE square root runs on a table of the estimate that the building machine's processor gives
+// (made by platform/web/sse_rsqrt_table_maker), and its truncation is the portable one, which
+// answers the same.
+#if !DUSK_X86 && defined(__EMSCRIPTEN__)
+#include "sse_rsqrt_table.h"
+#define DUSK_SSE_TABLE 1
+#else
+#define DUSK_SSE_TABLE 0
+#endif
 
 namespace dusk {
 namespace {
+
+// std::bit_cast, which the browser build's older C++ library lacks.
+template <typename To, typename From>
+To BitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
 
 constexpr int kSineEntries = 64000;
 constexpr int kAcosEntries = 20000;
@@ -48,7 +63,7 @@ std::atomic<int> sqrtSet{kPlain};
 
 void ChooseInstructionSets() {
   CpuFeatures features = ProcessCpuFeatures();
-  bool sse = DUSK_X86 && sseSetting.load() && features.HasSse();
+  bool sse = (DUSK_X86 || DUSK_SSE_TABLE) && sseSetting.load() && features.HasSse();
   bool threeDNow = DUSK_X86 && threeDNowSetting.load() && features.Has3DNow();
   truncSet.store(sse ? kSse : threeDNow ? k3DNow : kPlain);
   // Note the order: square roots prefer 3DNow!, conversions SSE.
@@ -106,6 +121,30 @@ float Sqrt3DNow(float x) {
   return result;
 }
 #else
+#if DUSK_SSE_TABLE
+// rsqrtss from the table: the leading mantissa bits for an input of exponent 127 or 128, the
+// result's exponent moved by half the input's. Zero gives infinity, a negative input NaN and
+// infinity zero, as the instruction does; FastSqrt asks for none of them.
+float RsqrtEstimate(float x) {
+  const std::uint32_t bits = BitCast<std::uint32_t>(x);
+  const std::uint32_t exponent = (bits >> 23) & 0xFF;
+  if (bits >> 31) return (bits << 1) == 0 ? -INFINITY : NAN;
+  if (exponent == 0xFF) return (bits & 0x7FFFFF) ? x : 0.0f;
+  if (exponent == 0) return INFINITY;  // the instruction takes a denormal as zero
+  const std::uint32_t parity = (exponent - 127) & 1u;
+  const std::int32_t halfPowers =
+      (static_cast<std::int32_t>(exponent) - 127 - static_cast<std::int32_t>(parity)) / 2;
+  const std::uint32_t leading = (bits & 0x7FFFFF) >> (23 - kSseRsqrtLeadingBits);
+  return BitCast<float>(kSseRsqrtTable[parity][leading] -
+                              (static_cast<std::uint32_t>(halfPowers) << 23));
+}
+
+float SqrtSse(float x) {
+  float y = RsqrtEstimate(x);
+  y = y * (1.5f - 0.5f * x * y * y);  // one Newton step on the estimate
+  return x * y;
+}
+#endif
 // Without x86 instructions: the same truncation, with the same answer for unconvertible values.
 std::int32_t TruncX87(float x) {
   if (!(x > -2147483904.0f && x < 2147483648.0f)) return INT32_MIN;
@@ -116,7 +155,7 @@ std::int32_t TruncX87(float x) {
 // Root of the leading mantissa by linear interpolation between 256 knots, scaled by the root
 // of the power of two.
 float SqrtTable(float x) {
-  std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  std::uint32_t bits = BitCast<std::uint32_t>(x);
   std::uint32_t exponent = (bits >> 23) & 0xFF;
   std::uint32_t mantissa = (bits >> 15) & 0xFF;
   std::uint32_t low = (bits >> 7) & 0xFF;
@@ -166,6 +205,8 @@ CpuFeatures ReadCpuFeatures() {
   if (__get_cpuid(1, &eax, &ebx, &ecx, &edx)) features.leaf1Edx = edx;
   edx = 0;
   if (__get_cpuid(0x80000001u, &eax, &ebx, &ecx, &edx)) features.extendedLeaf1Edx = edx;
+#elif DUSK_SSE_TABLE
+  features.leaf1Edx = 1u << 25;  // SSE, as the table stands in for it
 #endif
   return features;
 }
@@ -208,6 +249,8 @@ float FastSqrt(float x) {
     case k3DNow: return Sqrt3DNow(x);
     case kSse: return SqrtSse(x);
   }
+#elif DUSK_SSE_TABLE
+  if (sqrtSet.load(std::memory_order_relaxed) == kSse) return SqrtSse(x);
 #endif
   return SqrtTable(x);
 }

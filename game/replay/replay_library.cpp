@@ -53,10 +53,17 @@ void BestReplaySaver::Start(const std::string& path, const ReplayHeader& header,
   header_.frameCount = count;
   frames_.assign(buffer.frames, buffer.frames + count);
   state_ = State::kWriting;
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser: the file goes into the page's memory file system at once (a
+  // copy of at most a few megabytes), and the outcome is there for the next Poll.
+  const bool written = WriteReplayFrames(path_, header_, frames_.data(), &error_);
+  state_ = written ? State::kWritten : State::kFailed;
+#else
   thread_ = std::thread([this] {
     const bool written = WriteReplayFrames(path_, header_, frames_.data(), &error_);
     state_ = written ? State::kWritten : State::kFailed;
   });
+#endif
 }
 
 }  // namespace dusk

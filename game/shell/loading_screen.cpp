@@ -1,5 +1,7 @@
 #include "game/shell/loading_screen.h"
 
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -14,7 +16,9 @@ namespace {
 constexpr int kNowLoadingShadowPasses = 2;
 
 // The "now loading" loop; runs until loading has finished and the text has faded out.
-void AnimateNowLoading(GameState& game) {
+// `betweenFrames`, when given, runs once after each frame (the loading itself, where it has
+// no thread).
+void AnimateNowLoading(GameState& game, const std::function<void()>& betweenFrames = {}) {
   SceneFrames frames;
   if (!BeginSceneFrames(game, frames)) return;
   int phase = 0;
@@ -32,6 +36,7 @@ void AnimateNowLoading(GameState& game) {
       EndFrame(game.renderer);
     }
     if (!PaceFrame(game, frames)) return;
+    if (betweenFrames) betweenFrames();
   }
 }
 
@@ -51,6 +56,29 @@ bool LoadBehindLoadingScreen(GameState& game, std::string* problem) {
   game.loadingFinished = false;
   game.loaderFinished = false;
   DecodedTextureGroup group1;
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser: the loader's work runs between the loading screen's frames,
+  // the pictures in one step, then the sound effects for up to a frame's time each step.
+  std::size_t nextEffect = 0;
+  bool picturesRead = false;
+  AnimateNowLoading(game, [&] {
+    if (game.loadingFinished) return;
+    if (!picturesRead) {
+      group1 = ReadTextureGroup(1);
+      picturesRead = true;
+      if (!group1.ok) game.loadingFinished = true;
+      return;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(12);
+    while (nextEffect < std::size(kSoundEffectFiles) && std::chrono::steady_clock::now() < until) {
+      const SoundEffectFile& effect = kSoundEffectFiles[nextEffect++];
+      game.sound.LoadSoundEffect(effect.fileName, effect.id);
+    }
+    if (nextEffect == std::size(kSoundEffectFiles)) game.loadingFinished = true;
+  });
+  // Loading ends with the loop when the player closes the page meanwhile.
+  if (!picturesRead) group1 = ReadTextureGroup(1);
+#else
   // The loader reads and decodes files only; it never touches the drawing device.
   std::thread loader([&game, &group1] {
     group1 = ReadTextureGroup(1);
@@ -59,6 +87,7 @@ bool LoadBehindLoadingScreen(GameState& game, std::string* problem) {
   });
   AnimateNowLoading(game);
   loader.join();
+#endif
   game.loaderFinished = true;
   return InstallTextureGroup(game.renderer, std::move(group1), problem);
 }

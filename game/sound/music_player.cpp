@@ -7,6 +7,7 @@
 #include "game/sound/music_fade.h"
 #include "game/sound/music_stream.h"
 #include "game/sound/volume.h"
+#include "platform/main_loop_tasks.h"
 
 namespace dusk {
 
@@ -53,6 +54,19 @@ class MusicPlayer::PieceSignal final : public BufferNotifySink {
     if (stopped_) return Event::kStop;
     --pieces_;
     return Event::kPiece;
+  }
+
+  // Wait without waiting: false when nothing has happened.
+  bool TryTake(Event& event) {
+    std::lock_guard lock(mutex_);
+    if (stopped_) {
+      event = Event::kStop;
+      return true;
+    }
+    if (pieces_ == 0) return false;
+    --pieces_;
+    event = Event::kPiece;
+    return true;
   }
 
  private:
@@ -132,7 +146,16 @@ void MusicPlayer::PlayLocked(std::string_view fileName, bool restartCurrent) {
 
   signal_ = std::make_unique<PieceSignal>();
   streamActive_ = true;
+#ifdef __EMSCRIPTEN__
+  workerTask_ = AddMainLoopTask(
+      [this, buffer = buffer_, signal = signal_.get(), writeCursor = kFirstWriteCursor]() mutable {
+        PieceSignal::Event event;
+        while (streamActive_ && signal->TryTake(event))
+          if (!HandleWorkerEvent(buffer, event == PieceSignal::Event::kStop, writeCursor)) break;
+      });
+#else
   worker_ = std::thread(&MusicPlayer::RunWorker, this, buffer_, signal_.get());
+#endif
   const auto notifications = MusicNotifications();
   mixer_->SetNotifications(buffer_, notifications, signal_.get());
 
@@ -154,7 +177,12 @@ void MusicPlayer::StopLocked() {
   mixer_->SetCurrentPosition(buffer_, 0);
   // Stopping notifies the worker; the direct call covers a buffer that was not playing.
   signal_->OnBufferNotification(kStopTag);
+#ifdef __EMSCRIPTEN__
+  RemoveMainLoopTask(workerTask_);
+  workerTask_ = 0;
+#else
   if (worker_.joinable()) worker_.join();
+#endif
   mixer_->ReleaseBuffer(buffer_);
   buffer_ = kNoSoundBuffer;
   signal_.reset();
@@ -199,28 +227,31 @@ bool MusicPlayer::Muted() const {
 
 void MusicPlayer::RunWorker(SoundBufferId buffer, PieceSignal* signal) {
   int writeCursor = kFirstWriteCursor;
-  for (;;) {
-    const PieceSignal::Event event = signal->Wait();
-    if (!streamActive_) break;
-    if (event == PieceSignal::Event::kStop) {
-      mixer_->Stop(buffer);
-      streamActive_ = false;
-      break;
-    }
-    writeCursor += kMusicPieceBytes;
-    if (writeCursor > kLastPieceOffset) writeCursor = 0;
-    if (fadeOutRequest_) {
-      const FadeStep step = StepFadeOut(currentVolume_);
-      SetTrackVolume(buffer, step.volume);
-      if (step.silent) stopRequest_ = true;
-    }
-    // A silent track is not filled any more; it waits for the music thread to stop it.
-    if (currentVolume_ > kFadeSilentThreshold) {
-      stream_->Fill(piece_.data(), kMusicPieceBytes);
-      mixer_->WriteBuffer(buffer, writeCursor, piece_);
-    }
-    ++piecesHandled_;
+  while (HandleWorkerEvent(buffer, signal->Wait() == PieceSignal::Event::kStop, writeCursor)) {
   }
+}
+
+bool MusicPlayer::HandleWorkerEvent(SoundBufferId buffer, bool stop, int& writeCursor) {
+  if (!streamActive_) return false;
+  if (stop) {
+    mixer_->Stop(buffer);
+    streamActive_ = false;
+    return false;
+  }
+  writeCursor += kMusicPieceBytes;
+  if (writeCursor > kLastPieceOffset) writeCursor = 0;
+  if (fadeOutRequest_) {
+    const FadeStep step = StepFadeOut(currentVolume_);
+    SetTrackVolume(buffer, step.volume);
+    if (step.silent) stopRequest_ = true;
+  }
+  // A silent track is not filled any more; it waits for the music thread to stop it.
+  if (currentVolume_ > kFadeSilentThreshold) {
+    stream_->Fill(piece_.data(), kMusicPieceBytes);
+    mixer_->WriteBuffer(buffer, writeCursor, piece_);
+  }
+  ++piecesHandled_;
+  return true;
 }
 
 void MusicPlayer::RequestMusic(std::string_view fileName) {

@@ -6,7 +6,9 @@
 // the fade-out request; the music thread turns requests into PlayMusic and StopMusic.
 //
 // PlayMusic, StopMusic, PauseMusic and ApplyMusicVolume may be called from any thread; one
-// lock keeps them from overlapping. The requests and flags are safe from any thread.
+// lock keeps them from overlapping. The requests and flags are safe from any thread. In the
+// browser, which has no threads, the worker is a main-loop task that handles the pieces played
+// since its last turn.
 
 #include <atomic>
 #include <cstdint>
@@ -92,6 +94,9 @@ class MusicPlayer {
   void StopLocked();
   void PlayLocked(std::string_view fileName, bool restartCurrent);
   void RunWorker(SoundBufferId buffer, PieceSignal* signal);
+  // The worker's answer to one notification (a piece played, or the stop); false once it is
+  // done with the track.
+  bool HandleWorkerEvent(SoundBufferId buffer, bool stop, int& writeCursor);
   void SetTrackVolume(SoundBufferId buffer, int volume);
   std::string PathOf(std::string_view fileName) const;
 
@@ -117,7 +122,11 @@ class MusicPlayer {
   SoundBufferId buffer_ = kNoSoundBuffer;
   std::unique_ptr<MusicStream> stream_;  // used by PlayMusic, then by the worker only
   std::unique_ptr<PieceSignal> signal_;
+#ifdef __EMSCRIPTEN__
+  int workerTask_ = 0;
+#else
   std::thread worker_;
+#endif
   std::atomic<bool> streamActive_{false};
   std::vector<std::uint8_t> firstFill_;
   std::vector<std::uint8_t> piece_;  // the worker's

@@ -1,7 +1,5 @@
 #include "game/sound/music_stream.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -18,12 +16,6 @@ constexpr int kMaxLoopsPerFill = 8;
 
 }  // namespace
 
-MusicStream::MusicStream()
-    : decoder_(std::make_unique<OggVorbis_File>()),
-      decoded_(kMusicMaxRequestBytes + kMusicReadBytes) {}
-
-MusicStream::~MusicStream() { Close(); }
-
 bool MusicStream::Open(const std::string& path) {
   Close();
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -38,47 +30,20 @@ bool MusicStream::Open(const std::string& path) {
   return true;
 }
 
-bool MusicStream::OpenFile(std::FILE* file) {
-  Close();
-  if (ov_open(file, decoder_.get(), nullptr, 0) < 0) {
-    std::fclose(file);
-    return false;
-  }
-  open_ = true;
-  const vorbis_info* info = ov_info(decoder_.get(), -1);
-  channels_ = info != nullptr ? info->channels : 0;
-  rate_ = info != nullptr ? info->rate : 0;
-  const double seconds = ov_time_total(decoder_.get(), -1);
+void MusicStream::Start(double seconds, const std::vector<std::string_view>& comments) {
   const std::int64_t total = StreamTotal(channels_, rate_, seconds < 0 ? 0.0 : seconds);
-
-  // The tags of the first logical bitstream.
-  std::vector<std::string_view> comments;
-  if (const vorbis_comment* comment = ov_comment(decoder_.get(), 0)) {
-    for (int i = 0; i < comment->comments; ++i) {
-      if (comment->user_comments[i] == nullptr) continue;
-      comments.emplace_back(comment->user_comments[i],
-                            static_cast<std::size_t>(std::max(comment->comment_lengths[i], 0)));
-    }
-  }
   tags_ = ReadLoopTags(comments);
   loop_ = ComputeLoopPoints(total, tags_);
   position_ = kStreamHeaderBytes;
   carried_ = 0;
   bitstream_ = 0;
-  return true;
-}
-
-void MusicStream::Close() {
-  if (open_) ov_clear(decoder_.get());  // also closes the file
-  open_ = false;
-  carried_ = 0;
 }
 
 int MusicStream::Decode(std::uint8_t* destination, int size, bool seek, std::int64_t frame) {
   if (!open_) return 0;
   if (seek) {
     carried_ = 0;  // bytes decoded before the seek belong to another place
-    if (ov_pcm_seek(decoder_.get(), frame) != 0) return 0;
+    if (!SeekDecoder(frame)) return 0;
   }
   std::int64_t wanted = std::clamp(size, 0, kMusicMaxRequestBytes);
   wanted = std::max<std::int64_t>(0, std::min(wanted, loop_.loopEnd - position_));
@@ -89,9 +54,8 @@ int MusicStream::Decode(std::uint8_t* destination, int size, bool seek, std::int
   do {
     const int room = std::min(kMusicReadBytes, static_cast<int>(decoded_.size()) - carried_);
     if (room <= 0) break;
-    got = ov_read(decoder_.get(), reinterpret_cast<char*>(decoded_.data() + carried_), room,
-                  0 /* little-endian */, 2 /* 16-bit */, 1 /* signed */, &bitstream_);
-    if (got == OV_HOLE && ++holes <= kMaxHolesPerRead) {
+    got = ReadDecoded(decoded_.data() + carried_, room);
+    if (got == kDecoderHole && ++holes <= kMaxHolesPerRead) {
       got = 1;  // a gap in the data: read on
       continue;
     }

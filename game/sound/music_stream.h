@@ -1,15 +1,19 @@
 #pragma once
 // One Ogg Vorbis music track decoded piece by piece: 16-bit signed little-endian stereo
-// bytes, looping between the track's loop points. Used by one thread at a time.
+// bytes, looping between the track's loop points. Used by one thread at a time. The decoder
+// is libvorbisfile (music_stream_vorbisfile.cpp), or stb_vorbis in the browser
+// (music_stream_stb.cpp); the looping and delivery above it are the same.
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/sound/loop_tags.h"
 
+// The decoder's state, defined by the file of the decoder in use.
 struct OggVorbis_File;
 
 namespace dusk {
@@ -51,6 +55,15 @@ class MusicStream {
   int Decode(std::uint8_t* destination, int size, bool seek, std::int64_t frame);
 
  private:
+  // The decoder's side. ReadDecoded decodes up to `room` bytes into `into` and returns their
+  // count, 0 at the end, kDecoderHole for a gap in the data, another negative value when the
+  // data cannot be read; SeekDecoder goes to sample frame `frame`.
+  static constexpr long kDecoderHole = -3;
+  long ReadDecoded(std::uint8_t* into, int room);
+  bool SeekDecoder(std::int64_t frame);
+  // After the decoder opened: the loop points from the length and tags, position 46.
+  void Start(double seconds, const std::vector<std::string_view>& comments);
+
   std::unique_ptr<OggVorbis_File> decoder_;
   bool open_ = false;
   int bitstream_ = 0;

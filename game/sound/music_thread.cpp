@@ -1,8 +1,10 @@
 #include "game/sound/music_thread.h"
 
+#include <memory>
 #include <string>
 
 #include "game/sound/music_player.h"
+#include "platform/main_loop_tasks.h"
 
 namespace dusk {
 
@@ -39,6 +41,68 @@ void RunMusicThread(MusicPlayer& player, const std::atomic<bool>& quitFlag,
   ended = true;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// RunMusicThread's loop taken apart at its sleeps: each call does what the thread would do
+// next once its sleep has run out.
+class MusicThreadSteps {
+ public:
+  MusicThreadSteps(MusicPlayer& player, const std::atomic<bool>& quitFlag,
+                   std::atomic<bool>& ended, MusicThreadTiming timing)
+      : player_(player), quitFlag_(quitFlag), ended_(ended), timing_(timing) {}
+
+  void Step() {
+    if (ended_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!quitFlag_ && now < wakeAt_) return;
+    // The pause between stopping the old track and starting the requested one is over (or
+    // cut short by the quit flag, as the thread's sleep is).
+    if (!pending_.empty()) {
+      player_.PlayRequestedMusic(pending_);
+      pending_.clear();
+    }
+    if (quitFlag_) {
+      ended_ = true;
+      return;
+    }
+    player_.StopFadedOutTrack();
+    std::string request = player_.TakeMusicRequest();
+    if (request.empty()) {
+      wakeAt_ = now + timing_.idlePoll;
+      return;
+    }
+    player_.CancelFadeOut();
+    player_.StopMusic();
+    pending_ = std::move(request);
+    wakeAt_ = now + timing_.restartPause;
+  }
+
+ private:
+  MusicPlayer& player_;
+  const std::atomic<bool>& quitFlag_;
+  std::atomic<bool>& ended_;
+  MusicThreadTiming timing_;
+  std::chrono::steady_clock::time_point wakeAt_{};
+  std::string pending_;
+};
+
+}  // namespace
+
+void MusicThread::Start(MusicPlayer& player, const std::atomic<bool>& quitFlag,
+                        std::atomic<bool>& ended, MusicThreadTiming timing) {
+  Join();
+  ended = false;
+  auto steps = std::make_shared<MusicThreadSteps>(player, quitFlag, ended, timing);
+  task_ = AddMainLoopTask([steps] { steps->Step(); });
+}
+
+// The loop has no thread to wait for: it ends with its task.
+void MusicThread::Join() {
+  RemoveMainLoopTask(task_);
+  task_ = 0;
+}
+#else
 void MusicThread::Start(MusicPlayer& player, const std::atomic<bool>& quitFlag,
                         std::atomic<bool>& ended, MusicThreadTiming timing) {
   Join();
@@ -50,6 +114,7 @@ void MusicThread::Start(MusicPlayer& player, const std::atomic<bool>& quitFlag,
 void MusicThread::Join() {
   if (thread_.joinable()) thread_.join();
 }
+#endif
 
 MusicThread::~MusicThread() { Join(); }
 

@@ -2,7 +2,8 @@
 // The music thread: from the sequencer's start until the quit flag it turns the scenes'
 // music requests into tracks. Every 700 ms it looks at the request; a request stops the
 // playing track, waits 100 ms and starts the new one. A fade-out that has reached silence
-// stops its track and forgets its path, so the same track can be asked for again.
+// stops its track and forgets its path, so the same track can be asked for again. In the
+// browser, which has no threads, the same loop runs as a main-loop task, one look at a time.
 
 #include <atomic>
 #include <chrono>
@@ -30,10 +31,17 @@ class MusicThread {
              MusicThreadTiming timing = {});
   // Waits for the thread to end once the quit flag is set.
   void Join();
+#ifdef __EMSCRIPTEN__
+  bool Started() const { return task_ != 0; }
+
+ private:
+  int task_ = 0;
+#else
   bool Started() const { return thread_.joinable(); }
 
  private:
   std::thread thread_;
+#endif
 };
 
 // The thread's loop, run on the calling thread until `quitFlag` is set.

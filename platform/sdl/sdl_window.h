@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/raw_input.h"
-#include "platform/sdl/picture_area.h"
+#include "platform/picture_area.h"
 #include "platform/window.h"
 
 struct SDL_Window;

@@ -4,7 +4,8 @@
 // the one that Create chose.
 
 #include "platform/render_device.h"
-#include "platform/sdl/gl_render_device.h"
+#include "platform/gl/gl_render_device.h"
+#include "platform/sdl/sdl_gl_surface.h"
 #include "platform/sdl/sdl_render_device.h"
 
 namespace dusk {
@@ -13,7 +14,8 @@ class SdlWindow;
 
 class WindowRenderDevice final : public RenderDevice {
  public:
-  explicit WindowRenderDevice(SdlWindow& window) : gl_(window), sdl_(window) {}
+  explicit WindowRenderDevice(SdlWindow& window)
+      : surface_(window), gl_(surface_), sdl_(window) {}
   bool Create(const DeviceSettings& settings) override;
   void Release() override;
   bool IsReady() const override { return active_ && active_->IsReady(); }
@@ -36,6 +38,7 @@ class WindowRenderDevice final : public RenderDevice {
   const char* BackendName() const;
 
  private:
+  SdlGlSurface surface_;
   GlRenderDevice gl_;
   SdlRenderDevice sdl_;
   RenderDevice* active_ = nullptr;

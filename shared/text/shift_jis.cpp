@@ -7,8 +7,17 @@
 namespace dusk {
 namespace {
 
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in) {
+// Code page 932 by that name; a C library that lacks it (the browser build's) by its core,
+// Shift_JIS.
+iconv_t OpenCp932(const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
+  if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
+  const std::string_view cp932 = "CP932";
+  return iconv_open(to == cp932 ? "SHIFT_JIS" : to, from == cp932 ? "SHIFT_JIS" : from);
+}
+
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = OpenCp932(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out(in.size() * 2 + 16, '\0');
   char* src = const_cast<char*>(in.data());

@@ -1,6 +1,6 @@
 // Where the back buffer goes in the window, and the pointer mapping through it, worked by hand.
 
-#include "platform/sdl/picture_area.h"
+#include "platform/picture_area.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "game/shell/loading_screen.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_render_device.h"
-#include "platform/sdl/picture_area.h"
+#include "platform/picture_area.h"
 #include "platform/sdl/sdl_window.h"
 #include "shared/records/records_file.h"
 

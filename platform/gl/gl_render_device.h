@@ -1,7 +1,8 @@
 #pragma once
-// The hardware drawing device on OpenGL 2.1: the game's quads gathered into indexed draw calls
-// of one texture, shader and blend mode, render targets as framebuffer objects, the back
-// buffer scaled into the window with its aspect ratio kept.
+// The hardware drawing device on OpenGL 2.1 (or its OpenGL ES 2 / WebGL 1 dialect in the
+// browser): the game's quads gathered into indexed draw calls of one texture, shader and blend
+// mode, render targets as framebuffer objects, the back buffer scaled into the window with its
+// aspect ratio kept.
 //
 // Why not SDL_Renderer's OpenGL backend: on a machine without a GPU (Mesa's llvmpipe) the
 // rasteriser copies and blends pictures of the layout B8G8R8A8 through a fast path when the
@@ -10,27 +11,23 @@
 // pixel went through the slow path. This device keeps the same pixels and picks the plainest
 // shader each quad allows.
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
 #include "platform/render_device.h"
-#include "platform/sdl/gl_functions.h"
-#include "platform/sdl/picture_area.h"
+#include "platform/gl/gl_functions.h"
+#include "platform/picture_area.h"
 
 namespace dusk {
 
-class SdlWindow;
-
 class GlRenderDevice final : public RenderDevice {
  public:
-  explicit GlRenderDevice(SdlWindow& window);
+  explicit GlRenderDevice(GlSurface& surface);
   ~GlRenderDevice() override;
   // False for the reference (software) device and where OpenGL cannot start.
   bool Create(const DeviceSettings& settings) override;
   void Release() override;
-  bool IsReady() const override { return context_ != nullptr; }
+  bool IsReady() const override { return context_; }
   TextureHandle CreateTexture(const Image& image) override;
   void DestroyTexture(TextureHandle texture) override;
   void Clear(std::uint32_t argb) override;
@@ -79,9 +76,14 @@ class GlRenderDevice final : public RenderDevice {
   void Flush();
   // Follows the window's size: where the back buffer goes in it.
   void FitToWindow();
+  // OpenGL ES 2: the gathered vertices and indices into the buffer objects.
+  void UploadBatch();
 
-  SdlWindow* window_;
-  SDL_GLContext context_ = nullptr;
+  GlSurface* surface_;
+  bool context_ = false;
+  bool es2_ = false;  // the surface speaks OpenGL ES 2 (see GlDialect)
+  GLuint vertexBuffer_ = 0, indexBuffer_ = 0;  // OpenGL ES 2 only
+  std::vector<std::uint32_t> converted_;  // OpenGL ES 2: a picture's texels as RGBA
   GlFunctions gl_{};
   DeviceSettings settings_;
   Program programs_[4];

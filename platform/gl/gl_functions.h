@@ -1,8 +1,10 @@
 #pragma once
-// The OpenGL entry points the drawing device uses, looked up through SDL once a context is
-// current (OpenGL 2.1 with framebuffer objects, core or as an extension).
+// The OpenGL entry points the drawing device uses, looked up through the surface once a
+// context is current (OpenGL 2.1 with framebuffer objects, core or as an extension; or
+// OpenGL ES 2, which also needs the buffer-object calls).
 
-#include <SDL_opengl.h>
+#include "platform/gl/gl_surface.h"
+#include "platform/gl/gl_types.h"
 
 namespace dusk {
 
@@ -48,10 +50,15 @@ struct GlFunctions {
   void(APIENTRY* BindFramebuffer)(GLenum, GLuint);
   void(APIENTRY* FramebufferTexture2D)(GLenum, GLenum, GLenum, GLuint, GLint);
   GLenum(APIENTRY* CheckFramebufferStatus)(GLenum);
+  // OpenGL ES 2 only: vertices and indices go through buffer objects.
+  void(APIENTRY* GenBuffers)(GLsizei, GLuint*);
+  void(APIENTRY* DeleteBuffers)(GLsizei, const GLuint*);
+  void(APIENTRY* BindBuffer)(GLenum, GLuint);
+  void(APIENTRY* BufferData)(GLenum, GLsizeiptr, const void*, GLenum);
 };
 
-// Fills `gl` from the current context; false (with the missing name on stderr) when the
-// driver lacks one of them.
-bool LoadGlFunctions(GlFunctions& gl);
+// Fills `gl` from the surface's current context; false (with the missing name on stderr) when
+// the driver lacks one of them.
+bool LoadGlFunctions(GlSurface& surface, GlFunctions& gl);
 
 }  // namespace dusk

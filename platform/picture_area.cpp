@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_area.h"
+#include "platform/picture_area.h"
 
 #include <cmath>
 

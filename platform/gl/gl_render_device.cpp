@@ -1,9 +1,9 @@
-#include "platform/sdl/gl_render_device.h"
+#include "platform/gl/gl_render_device.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
-#include "platform/sdl/sdl_window.h"
 #include "platform/texture_slots.h"
 
 namespace dusk {
@@ -15,6 +15,9 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 // pieces at arbitrary vertices and its quads are drawn as triangles, several times slower
 // (measured: the title menu's 400 small particles cost 2.5 ms a frame in one draw call).
 constexpr std::size_t kQuadsPerDraw = 8;
+// In WebGL every draw call crosses into the browser's GPU process: the batch is as long as
+// 16-bit indices allow, and SwiftShader has no rectangle path that a long draw would lose.
+constexpr std::size_t kEs2QuadsPerDraw = 4096;
 // Everything is drawn this fraction of an output pixel higher than asked (one step of Mesa's
 // sub-pixel grid; a coarser grid rounds it away). Pixel centres then never lie exactly on a
 // quad's edge, nor on a texel boundary of a picture drawn scaled, where llvmpipe's fast path
@@ -33,7 +36,14 @@ bool HasBinaryAlpha(const Image& image) {
   return true;
 }
 
-constexpr const char* kVertexShader = R"(#version 110
+// Each shader's first lines: the language version of the dialect, and for OpenGL ES the
+// precision it asks of fragment shaders (texture coordinates of large pictures need high).
+constexpr const char* kDesktopPreamble = "#version 110\n";
+constexpr const char* kEs2Preamble =
+    "#version 100\n#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\n"
+    "precision mediump float;\n#endif\n";
+
+constexpr const char* kVertexShader = R"(
 attribute vec2 position;
 attribute vec2 texCoord;
 attribute vec4 colour;
@@ -55,22 +65,22 @@ void main() {
 // on; the clamp (which changes no colour: both factors lie in 0..1) keeps the third shader
 // off it. The test TranslucentQuadsBlendAsWorkedAndAgainTheSame fails without either.
 constexpr const char* kFragmentShaders[] = {
-    R"(#version 110
+    R"(
 varying vec4 tint;
 void main() { gl_FragColor = tint; }
 )",
-    R"(#version 110
+    R"(
 uniform sampler2D picture;
 varying vec2 uv;
 void main() { gl_FragColor = texture2D(picture, uv); }
 )",
-    R"(#version 110
+    R"(
 uniform sampler2D picture;
 varying vec2 uv;
 varying vec4 tint;
 void main() { gl_FragColor = clamp(texture2D(picture, uv) * tint, 0.0, 1.0); }
 )",
-    R"(#version 110
+    R"(
 uniform sampler2D picture;
 uniform vec4 evenTint;
 varying vec2 uv;
@@ -80,9 +90,11 @@ void main() { gl_FragColor = texture2D(picture, uv) * evenTint; }
 
 enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColour = 2 };
 
-GLuint CompileShader(const GlFunctions& gl, GLenum kind, const char* source) {
+GLuint CompileShader(const GlFunctions& gl, GLenum kind, const char* preamble,
+                     const char* source) {
   const GLuint shader = gl.CreateShader(kind);
-  gl.ShaderSource(shader, 1, &source, nullptr);
+  const char* const parts[] = {preamble, source};
+  gl.ShaderSource(shader, 2, parts, nullptr);
   gl.CompileShader(shader);
   GLint compiled = GL_FALSE;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -94,25 +106,28 @@ GLuint CompileShader(const GlFunctions& gl, GLenum kind, const char* source) {
   return 0;
 }
 
+// OpenGL ES 2 has no BGRA pictures: texels are turned into RGBA on the way to and from it.
+void SwapRedAndBlue(std::uint32_t* texels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t t = texels[i];
+    texels[i] = (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
+  }
+}
+
 }  // namespace
 
-GlRenderDevice::GlRenderDevice(SdlWindow& window) : window_(&window) {}
+GlRenderDevice::GlRenderDevice(GlSurface& surface) : surface_(&surface) {}
 
 GlRenderDevice::~GlRenderDevice() { Release(); }
 
 bool GlRenderDevice::Create(const DeviceSettings& settings) {
   Release();
-  if (settings.software || !window_->handle()) return false;
+  if (settings.software) return false;
   settings_ = settings;
-  context_ = SDL_GL_CreateContext(window_->handle());
-  if (!context_) {
-    std::fprintf(stderr, "SDL_GL_CreateContext(): %s\n", SDL_GetError());
-    return false;
-  }
-  SDL_GL_MakeCurrent(window_->handle(), context_);
-  // Frame pacing is the game's own; presenting must not wait for vertical sync.
-  SDL_GL_SetSwapInterval(0);
-  if (!LoadGlFunctions(gl_) || !BuildPrograms()) {
+  if (!surface_->CreateContext()) return false;
+  context_ = true;
+  es2_ = surface_->Dialect() == GlDialect::kEs2;
+  if (!LoadGlFunctions(*surface_, gl_) || !BuildPrograms()) {
     Release();
     return false;
   }
@@ -121,6 +136,12 @@ bool GlRenderDevice::Create(const DeviceSettings& settings) {
   gl_.EnableVertexAttribArray(kPosition);
   gl_.EnableVertexAttribArray(kTexCoord);
   gl_.EnableVertexAttribArray(kColour);
+  if (es2_) {
+    gl_.GenBuffers(1, &vertexBuffer_);
+    gl_.GenBuffers(1, &indexBuffer_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  }
   blend_ = BlendMode::kAlpha;
   premultipliedBlend_ = false;
   ApplyBlend();
@@ -132,11 +153,13 @@ bool GlRenderDevice::Create(const DeviceSettings& settings) {
 }
 
 bool GlRenderDevice::BuildPrograms() {
-  const GLuint vertex = CompileShader(gl_, GL_VERTEX_SHADER, kVertexShader);
+  const char* preamble = es2_ ? kEs2Preamble : kDesktopPreamble;
+  const GLuint vertex = CompileShader(gl_, GL_VERTEX_SHADER, preamble, kVertexShader);
   if (!vertex) return false;
   bool ok = true;
   for (int i = 0; i < 4 && ok; ++i) {
-    const GLuint fragment = CompileShader(gl_, GL_FRAGMENT_SHADER, kFragmentShaders[i]);
+    const GLuint fragment =
+        CompileShader(gl_, GL_FRAGMENT_SHADER, preamble, kFragmentShaders[i]);
     if (!fragment) {
       ok = false;
       break;
@@ -179,9 +202,12 @@ void GlRenderDevice::Release() {
     }
     for (Program& program : programs_)
       if (program.program) gl_.DeleteProgram(program.program);
-    SDL_GL_DeleteContext(context_);
-    context_ = nullptr;
-    window_->ClearPictureArea();
+    if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) gl_.DeleteBuffers(1, &indexBuffer_);
+    vertexBuffer_ = indexBuffer_ = 0;
+    surface_->DeleteContext();
+    context_ = false;
+    surface_->ClearPictureArea();
   }
   for (Program& program : programs_) program = Program{};
   textures_.clear();
@@ -216,7 +242,18 @@ GLuint GlRenderDevice::MakeTexture(int width, int height, const void* pixels) {
   // pixels, which samples as opaque black: such a picture is refused instead.
   for (int stale = 0; stale < 8 && gl_.GetError() != GL_NO_ERROR; ++stale) {
   }
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  GLenum format = GL_BGRA;
+  if (es2_) {
+    format = GL_RGBA;
+    if (pixels) {
+      const auto* texels = static_cast<const std::uint32_t*>(pixels);
+      converted_.assign(texels, texels + static_cast<std::size_t>(width) * height);
+      SwapRedAndBlue(converted_.data(), converted_.size());
+      pixels = converted_.data();
+    }
+  }
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+  converted_.clear();
   if (const GLenum error = gl_.GetError(); error != GL_NO_ERROR) {
     std::fprintf(stderr, "OpenGL: cannot keep a %d x %d picture (error 0x%04X)\n", width, height,
                  error);
@@ -369,7 +406,7 @@ void GlRenderDevice::DrawQuad(TextureHandle texture, const Vertex (&corners)[4])
       shading == batchShading_ && (!entry || glTexture == batchTexture_) &&
       premultiplied == premultipliedBlend_ &&
       (shading != Shading::kEvenlyTintedTexture || tint == batchTint_);
-  if (!sameState || batch_.size() >= 4 * kQuadsPerDraw) Flush();
+  if (!sameState || batch_.size() >= 4 * (es2_ ? kEs2QuadsPerDraw : kQuadsPerDraw)) Flush();
   if (premultiplied != premultipliedBlend_) {
     premultipliedBlend_ = premultiplied;
     ApplyBlend();
@@ -427,13 +464,35 @@ void GlRenderDevice::Flush() {
                   static_cast<float>((batchTint_ >> 8) & 0xFF) / 255.0f,
                   static_cast<float>(batchTint_ & 0xFF) / 255.0f,
                   static_cast<float>(batchTint_ >> 24) / 255.0f);
-  gl_.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].x);
-  gl_.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].u);
-  gl_.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &batch_[0].rgba);
-  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT,
-                   batchIndices_.data());
+  if (es2_) {
+    UploadBatch();
+  } else {
+    gl_.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].x);
+    gl_.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, &batch_[0].u);
+    gl_.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &batch_[0].rgba);
+    gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT,
+                     batchIndices_.data());
+  }
   batch_.clear();
   batchIndices_.clear();
+}
+
+// WebGL draws no client-side arrays: the batch goes into the two buffers (bound since Create,
+// replaced whole each time, which keeps the driver from waiting on the previous draw).
+void GlRenderDevice::UploadBatch() {
+  const GLsizei stride = sizeof(GlVertex);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GlVertex)),
+                 batch_.data(), GL_STREAM_DRAW);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(GLushort)),
+                 batchIndices_.data(), GL_STREAM_DRAW);
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  gl_.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, x)));
+  gl_.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, u)));
+  gl_.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(offsetof(GlVertex, rgba)));
+  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
 }
 
 void GlRenderDevice::Present() {
@@ -444,7 +503,7 @@ void GlRenderDevice::Present() {
   // Hands the frame to the rasteriser now: a window without a real front buffer (SDL's
   // offscreen driver) would otherwise gather frames until something reads them.
   gl_.Flush();
-  SDL_GL_SwapWindow(window_->handle());
+  surface_->Swap();
   // The window may have changed size (full screen, another display): the next frame fits.
   FitToWindow();
   AimAtCurrentTarget();
@@ -452,24 +511,28 @@ void GlRenderDevice::Present() {
 
 void GlRenderDevice::FitToWindow() {
   int drawableWidth = 0, drawableHeight = 0, windowWidth = 0, windowHeight = 0;
-  SDL_GL_GetDrawableSize(window_->handle(), &drawableWidth, &drawableHeight);
-  SDL_GetWindowSize(window_->handle(), &windowWidth, &windowHeight);
+  surface_->OutputSize(drawableWidth, drawableHeight, windowWidth, windowHeight);
   area_ = FitBackBuffer(settings_.backBufferWidth, settings_.backBufferHeight, drawableWidth,
                         drawableHeight, windowWidth, windowHeight, settings_.integerScale);
   drawableHeight_ = drawableHeight;
-  window_->SetPictureArea(area_);
+  surface_->SetPictureArea(area_);
 }
 
 bool GlRenderDevice::ReadPixels(int x, int y, int width, int height, std::uint32_t* argb) {
   if (!context_ || width <= 0 || height <= 0) return false;
   Flush();
   const TextureEntry* target = EntryOf(currentTarget_);
+  // OpenGL ES 2 reads RGBA only.
+  const GLenum format = es2_ ? GL_RGBA : GL_BGRA;
+  const std::size_t count = static_cast<std::size_t>(width) * height;
   if (target) {
-    gl_.ReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    gl_.ReadPixels(x, y, width, height, format, GL_UNSIGNED_BYTE, argb);
+    if (es2_) SwapRedAndBlue(argb, count);
     return true;
   }
   // The window's rows go bottom-up: read them and turn them over.
-  gl_.ReadPixels(x, drawableHeight_ - y - height, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+  gl_.ReadPixels(x, drawableHeight_ - y - height, width, height, format, GL_UNSIGNED_BYTE, argb);
+  if (es2_) SwapRedAndBlue(argb, count);
   for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
     std::uint32_t* row = argb + static_cast<std::size_t>(top) * width;
     std::swap_ranges(row, row + width, argb + static_cast<std::size_t>(bottom) * width);

@@ -1,0 +1,76 @@
+// duskrift in the browser: the game in the page's working folder, on the web backend; or, with
+// ?timedemo=FILE.rpf in the page's address, a replay played as fast as the browser draws it,
+// its JSON line printed to the console and put in the page's title.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/shell/startup.h"
+#include "game/shell/timedemo.h"
+#include "platform/web/page_bridge.h"
+#include "platform/web/web_platform.h"
+#include "shared/archive/archive_reader.h"
+
+namespace {
+
+// The page's file system: data/ and bgm/ come preloaded with the page; save/ (common.dat) and
+// replay/ live in the browser's IndexedDB and outlast the page.
+constexpr char kWorkingFolder[] = "/duskrift";
+constexpr char kStoredFolders[] = "/duskrift/save:/duskrift/replay";
+constexpr char kRecordsPath[] = "save/common.dat";
+
+// The timedemo's replay: a file of the working folder (or its replay/), else a demo of the
+// archive, extracted by `archive`.
+std::string TimedemoPath(const std::string& name, dusk::ArchiveReader& archive) {
+  std::error_code error;
+  for (const std::string& candidate : {name, "replay/" + name})
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  const std::string extracted = archive.ExtractFile(name);
+  return archive.found() ? extracted : name;
+}
+
+int RunPageTimedemo(dusk::WebPlatform& platform, const std::string& name) {
+  dusk::ArchiveReader archive;
+  const std::string path = TimedemoPath(name, archive);
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  if (!out) return 1;
+  const int status = dusk::RunTimedemo(platform.services(), path, kRecordsPath, out);
+  std::fclose(out);
+  std::string line(text ? text : "", size);
+  std::free(text);
+  while (!line.empty() && line.back() == '\n') line.pop_back();
+  if (status != 0 || line.empty()) line = "{\"timedemo\":false,\"replay\":\"" + name + "\"}";
+  dusk::page::Report(line);
+  dusk::page::SetTitle(line);
+  return status;
+}
+
+}  // namespace
+
+int main() {
+  std::error_code error;
+  std::filesystem::create_directories(kWorkingFolder, error);
+  if (::chdir(kWorkingFolder) != 0) {
+    std::fprintf(stderr, "duskrift: cannot enter %s\n", kWorkingFolder);
+    return 1;
+  }
+  dusk::page::StartStorage(kStoredFolders);
+  while (!dusk::page::StorageReady()) dusk::page::Yield(10);
+
+  dusk::WebPlatform platform(kWorkingFolder);
+  const std::string timedemo = dusk::page::QueryValue("timedemo");
+  if (!timedemo.empty()) return RunPageTimedemo(platform, timedemo);
+
+  dusk::GameRunOptions options;
+  options.recordsPath = kRecordsPath;
+  const int status = dusk::RunGame(platform.services(), options);
+  dusk::page::Report("duskrift: the game has ended (" + std::to_string(status) + ")");
+  return status;
+}
