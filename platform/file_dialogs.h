@@ -13,6 +13,7 @@ struct FileDialogRequest {
   std::string initialName;    // file name proposed in the name field (may be empty)
   std::string filterName;     // e.g. "リプレイファイル"
   std::string suffix;         // without the dot: "rpf"; added to names typed without it
+  std::string language = "ja";  // of the dialog's own texts (buttons, columns): "ja" or "en"
 };
 
 class FileDialogs {

@@ -77,6 +77,8 @@ bool TakeLanguageOption(int& argc, char** argv, std::string& error) {
 
 void SetLanguageOverride(const std::string& code) { LanguageOverride() = code; }
 
+bool LanguageChosenOnCommandLine() { return !LanguageOverride().empty(); }
+
 std::string ChosenLanguageCode() {
   if (!LanguageOverride().empty()) return LanguageOverride();
   return LocaleLanguageCode([](const char* name) { return std::getenv(name); });

@@ -24,6 +24,9 @@ bool TakeLanguageOption(int& argc, char** argv, std::string& error);
 // Sets the process's language as --lang does ("" goes back to the locale's).
 void SetLanguageOverride(const std::string& code);
 
+// Whether --lang was given (or an override set).
+bool LanguageChosenOnCommandLine();
+
 // The `--lang` code when one was given, else the system locale's.
 std::string ChosenLanguageCode();
 

@@ -58,7 +58,9 @@ void BM_StartUpToFirstOpeningFrame(benchmark::State& state) {
         platform.window.closeRequests = 1;
       }
     };
-    RunGame(platform.services(), GameRunOptions{records});
+    GameRunOptions options;
+    options.recordsPath = records;
+    RunGame(platform.services(), options);
     if (firstOpeningFrame == Clock::time_point{}) {
       state.SkipWithError("the opening was not reached");
       break;

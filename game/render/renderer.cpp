@@ -50,7 +50,10 @@ bool CreateDevice(Renderer& renderer, const RecordsFile& records) {
   settings.integerScale = ScalesInWholeSteps(records);
   if (!renderer.device->Create(settings)) {
     if (renderer.window)
-      renderer.window->ShowError("Error", "Direct3Dデバイスの生成に失敗しました");
+      renderer.window->ShowError(
+          "Error", UiLanguageOfMenu(records.menuLanguage) == UiLanguage::kJapanese
+                       ? "Direct3Dデバイスの生成に失敗しました"
+                       : "The drawing device could not be created.");
     return false;
   }
   renderer.scaleX = kDesignSpaceWidth / static_cast<float>(renderer.backBufferWidth);

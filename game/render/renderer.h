@@ -11,6 +11,7 @@
 #include "platform/image.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
+#include "shared/text/ui_language.h"
 
 namespace dusk {
 
@@ -69,6 +70,7 @@ struct Renderer {
   int flipAxis = 0;            // one-shot: the next rotation turns about the horizontal axis
   int pixelPosition = 0;       // one-shot: the next bar icon is placed in screen pixels
   int softwareDevice = 0;      // the records' choice of the reference rasteriser
+  UiLanguage messageLanguage = UiLanguage::kJapanese;  // of the messages about pictures
 };
 
 // Drawing is scaled to the back buffer at every width but the design's 1024: sprites are then

@@ -84,11 +84,12 @@ bool LoadTexture(Renderer& renderer, const std::string& fileName, TextureSlot& s
   return InstallTexture(renderer, slot, std::move(image));
 }
 
-DecodedTextureGroup ReadTextureGroup(int group) {
+DecodedTextureGroup ReadTextureGroup(int group, UiLanguage language) {
   DecodedTextureGroup decoded;
   decoded.group = group;
   for (const TextureGroupEntry* entry = TextureGroupFiles(group); entry->fileName; ++entry)
-    if (!ReadTextureFile(entry->fileName, decoded.images[entry->slot], &decoded.problem))
+    if (!ReadTextureFile(entry->fileName, decoded.images[entry->slot], &decoded.problem,
+                         language))
       return decoded;
   decoded.ok = true;
   return decoded;
@@ -111,7 +112,7 @@ bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded, std::s
 }
 
 bool LoadTextureGroup(Renderer& renderer, int group, std::string* problem) {
-  return InstallTextureGroup(renderer, ReadTextureGroup(group), problem);
+  return InstallTextureGroup(renderer, ReadTextureGroup(group, renderer.messageLanguage), problem);
 }
 
 bool LoadScreenSet(Renderer& renderer, int set) {

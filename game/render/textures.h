@@ -23,8 +23,9 @@ const TextureGroupEntry* TextureGroupFiles(int group);
 // Finds the bitmap through the archive reader (packed archive, then loose file in data/)
 // and decodes it with the colour key made transparent. When it fails, prints
 // "D3DXCreateTextureFromFileEx() Error" and a line with the file and the reason on standard
-// error, and gives that sentence in `problem`.
-bool ReadTextureFile(const std::string& fileName, Image& out, std::string* problem = nullptr);
+// error, and gives that sentence, in `language`, in `problem`.
+bool ReadTextureFile(const std::string& fileName, Image& out, std::string* problem = nullptr,
+                     UiLanguage language = UiLanguage::kJapanese);
 
 // Puts a decoded picture into a slot, replacing what was there.
 bool InstallTexture(Renderer& renderer, TextureSlot& slot, Image image);
@@ -44,7 +45,7 @@ struct DecodedTextureGroup {
   std::string problem;  // why not, for the player
 };
 // Reads a group's files in order and stops at the first failure.
-DecodedTextureGroup ReadTextureGroup(int group);
+DecodedTextureGroup ReadTextureGroup(int group, UiLanguage language = UiLanguage::kJapanese);
 // On failure `problem` (when given) says which picture and why.
 bool InstallTextureGroup(Renderer& renderer, DecodedTextureGroup decoded,
                          std::string* problem = nullptr);

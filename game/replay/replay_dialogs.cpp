@@ -9,8 +9,26 @@
 namespace dusk {
 namespace {
 
-constexpr const char* kReplayFilterName = "リプレイファイル";
-constexpr const char* kMapFilterName = "マップファイル";
+constexpr TwoLanguageText kReplayFilterName{"リプレイファイル", "Replay files"};
+constexpr TwoLanguageText kMapFilterName{"マップファイル", "Map files"};
+constexpr TwoLanguageText kLoadReplayTitle{"Duskrift リプレイファイル読み込み",
+                                           "Duskrift: Load a Replay"};
+constexpr TwoLanguageText kSaveReplayTitle{"Duskrift リプレイファイル保存",
+                                           "Duskrift: Save the Replay"};
+constexpr TwoLanguageText kLoadMapTitle{"Duskrift マップファイル読み込み",
+                                        "Duskrift: Play a Map of Your Own"};
+
+// A file dialog in the player's language, its own texts too.
+FileDialogRequest DialogRequest(const GameState& game, const TwoLanguageText& title,
+                                const TwoLanguageText& filterName, const char* suffix) {
+  const UiLanguage language = MessageLanguage(game);
+  FileDialogRequest request;
+  request.title = title.In(language);
+  request.filterName = filterName.In(language);
+  request.suffix = suffix;
+  request.language = language == UiLanguage::kJapanese ? "ja" : "en";
+  return request;
+}
 
 PixelSize ClientSize(const GameState& game) {
   return PixelSize{static_cast<int>(game.renderer.backBufferWidth),
@@ -20,7 +38,7 @@ PixelSize ClientSize(const GameState& game) {
 // A message in the player's language.
 void Tell(GameState& game, const std::string& japanese, const std::string& english,
           const std::string& detail) {
-  const std::string& text = game.records.menuLanguage == 0 ? japanese : english;
+  const std::string& text = MessageLanguage(game) == UiLanguage::kJapanese ? japanese : english;
   game.platform.window->ShowMessage(MessageIcon::kWarning, "Duskrift", text + "\n" + detail);
 }
 
@@ -54,7 +72,10 @@ bool LoadReplayFile(GameState& game, const std::string& path, std::string* error
   // The user stage a replay was recorded on is not named in the file: only campaign
   // missions can be watched from a file.
   if (header.mission == kUserMission) {
-    if (error != nullptr) *error = "replay file " + path + " was recorded on a user map";
+    if (error != nullptr)
+      *error = MessageLanguage(game) == UiLanguage::kJapanese
+                   ? "リプレイファイル" + path + "は独自マップで記録されています"
+                   : "replay file " + path + " was recorded on a user map";
     return false;
   }
   game.replayFileDifficulty = game.records.difficulty;
@@ -73,11 +94,8 @@ int LoadReplayFromDialog(GameState& game) {
     Tell(game, "リプレイフォルダを作れませんでした。", "The replay folder could not be made.", error);
     return 0;
   }
-  FileDialogRequest request;
-  request.title = "Duskrift リプレイファイル読み込み";
+  FileDialogRequest request = DialogRequest(game, kLoadReplayTitle, kReplayFilterName, "rpf");
   request.folder = folder;
-  request.filterName = kReplayFilterName;
-  request.suffix = "rpf";
   const std::string path = RunGameFileDialog(game, request);
   if (path.empty()) return 0;
   if (!LoadReplayFile(game, path, &error)) {
@@ -94,13 +112,10 @@ void SaveReplayWithDialog(GameState& game) {
     TellReplayNotWritten(game, error);
     return;
   }
-  FileDialogRequest request;
+  FileDialogRequest request = DialogRequest(game, kSaveReplayTitle, kReplayFilterName, "rpf");
   request.save = true;
-  request.title = "Duskrift リプレイファイル保存";
   request.folder = folder;
   request.initialName = MissionReplayName(game.play.setup.mission);
-  request.filterName = kReplayFilterName;
-  request.suffix = "rpf";
   const std::string path = RunGameFileDialog(game, request);
   if (path.empty()) return;
   const ReplayHeader header = HeaderForMission(game.play, game.missionStartScore);
@@ -111,11 +126,8 @@ int ChooseUserMap(GameState& game) {
   namespace fs = std::filesystem;
   std::error_code code;
   const fs::path data = fs::current_path(code) / "data";
-  FileDialogRequest request;
-  request.title = "Duskrift マップファイル読み込み";
+  FileDialogRequest request = DialogRequest(game, kLoadMapTitle, kMapFilterName, "map");
   request.folder = data.string();
-  request.filterName = kMapFilterName;
-  request.suffix = "map";
   game.userMapName.clear();
   const std::string chosen = RunGameFileDialog(game, request);
   if (chosen.empty()) return 0;

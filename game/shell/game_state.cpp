@@ -26,7 +26,7 @@ bool ScreenSizeFromIndex(int index, PixelSize& size) {
 }
 
 void ConstructGameState(GameState& game, const PlatformServices& platform,
-                        const std::string& recordsPath) {
+                        const std::string& recordsPath, UiLanguage firstStartLanguage) {
   game.platform = platform;
   game.renderer.device = platform.device;
   game.renderer.window = platform.window;
@@ -35,9 +35,11 @@ void ConstructGameState(GameState& game, const PlatformServices& platform,
   game.recordsPath = recordsPath;
   int readError = 0;
   game.recordsProblem.clear();
-  if (ReadRecords(game.records, recordsPath, &readError) == RecordsReadStatus::kUnreadable)
-    game.recordsProblem = RecordsUnreadableMessage(recordsPath, readError,
-                                                   UiLanguageOfMenu(game.records.menuLanguage));
+  const RecordsReadStatus status = ReadRecords(game.records, recordsPath, &readError);
+  ApplyFirstStartLanguage(game.records, status, firstStartLanguage);
+  if (status == RecordsReadStatus::kUnreadable)
+    game.recordsProblem = RecordsUnreadableMessage(recordsPath, readError, MessageLanguage(game));
+  game.renderer.messageLanguage = MessageLanguage(game);
   if (game.records.missionsOpen == 0) game.records.missionsOpen = 1;
   game.savedRecords = game.records;
   ResetSnapshot(game);

@@ -20,6 +20,7 @@
 #include "game/sound/sound_player.h"
 #include "platform/platform_services.h"
 #include "shared/records/records_file.h"
+#include "shared/text/ui_language.h"
 
 namespace dusk {
 
@@ -134,8 +135,16 @@ bool ScreenSizeFromIndex(int index, PixelSize& size);
 
 // Builds the state: records read from `recordsPath` (defaults when missing or unreadable, the
 // reason for the latter in `recordsProblem`; furthest mission 0 made 1), input snapshot reset, chosen size and window mode settled against the desktop.
+// `firstStartLanguage` becomes the menu language when there was no records file to read
+// (Japanese, the default, keeps the design's defaults byte for byte).
 void ConstructGameState(GameState& game, const PlatformServices& platform,
-                        const std::string& recordsPath);
+                        const std::string& recordsPath,
+                        UiLanguage firstStartLanguage = UiLanguage::kJapanese);
+
+// The language of the game's messages: the records' menu language.
+inline UiLanguage MessageLanguage(const GameState& game) {
+  return UiLanguageOfMenu(game.records.menuLanguage);
+}
 
 // Moves the chosen size into the actual-size values and sets the 1024 x 768 design space.
 void SettleScreenGeometry(GameState& game);

@@ -81,7 +81,7 @@ bool LoadBehindLoadingScreen(GameState& game, std::string* problem) {
 #else
   // The loader reads and decodes files only; it never touches the drawing device.
   std::thread loader([&game, &group1] {
-    group1 = ReadTextureGroup(1);
+    group1 = ReadTextureGroup(1, game.renderer.messageLanguage);
     if (group1.ok) LoadSoundEffects(game.sound);
     game.loadingFinished = true;
   });

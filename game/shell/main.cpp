@@ -10,6 +10,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/message_box.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/ui_language.h"
 #include "platform/working_folder.h"
 #include "shared/cli/standard_options.h"
 
@@ -17,10 +18,11 @@ namespace {
 
 constexpr dusk::ProgramUsage kProgram = {
     "duskrift",
-    "usage: duskrift [--timedemo FILE.rpf [--headless]] | --help | --version\n"
+    "usage: duskrift [--lang ja|en] [--timedemo FILE.rpf [--headless]] | --help | --version\n"
     "Without options the game starts. --timedemo plays a replay through the mission with every\n"
     "frame drawn and no waits, then prints one JSON line; --headless runs it without a window\n"
-    "or sound.\n"};
+    "or sound. --lang sets the menu language (else the stored one; a first start takes the\n"
+    "system locale's).\n"};
 
 struct CommandLine {
   std::string timedemoPath;
@@ -47,6 +49,9 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string languageError;
+  if (!dusk::TakeLanguageOption(argc, argv, languageError))
+    return dusk::RejectCommandLine(kProgram, languageError);
   if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, kProgram)) return *answered;
   CommandLine line;
   if (const std::string problem = ParseCommandLine(argc, argv, line); !problem.empty())
@@ -62,5 +67,8 @@ int main(int argc, char** argv) {
   if (!line.timedemoPath.empty())
     return dusk::RunTimedemo(platform.services(), line.timedemoPath, dusk::kRecordsFileName,
                              stdout);
-  return dusk::RunGame(platform.services());
+  dusk::GameRunOptions options;
+  options.systemLanguage = dusk::ChosenUiLanguage();
+  if (dusk::LanguageChosenOnCommandLine()) options.chosenLanguage = options.systemLanguage;
+  return dusk::RunGame(platform.services(), options);
 }

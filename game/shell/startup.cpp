@@ -79,8 +79,15 @@ void ShutdownGame(GameState& game, const std::string& recordsPath) {
   if (!game.recordsProblem.empty()) return;
   int error = 0;
   if (!WriteRecords(game.records, recordsPath, &error))
-    ReportProblem(game, RecordsUnwritableMessage(recordsPath, error,
-                                                 UiLanguageOfMenu(game.records.menuLanguage)));
+    ReportProblem(game, RecordsUnwritableMessage(recordsPath, error, MessageLanguage(game)));
+}
+
+UiLanguage EarlyMessageLanguage(const GameRunOptions& options) {
+  if (options.chosenLanguage) return *options.chosenLanguage;
+  RecordsFile records;
+  if (ReadRecords(records, options.recordsPath) == RecordsReadStatus::kRead)
+    return UiLanguageOfMenu(records.menuLanguage);
+  return options.systemLanguage;
 }
 
 int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
@@ -89,16 +96,21 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
     case InstanceLock::Status::kAcquired:
       break;
     case InstanceLock::Status::kUnavailable:
-      platform.window->ShowError(kProblemCaption, lock.problem(UiLanguage::kJapanese));
+      platform.window->ShowError(kProblemCaption, lock.problem(EarlyMessageLanguage(options)));
       return kAlreadyRunningExitCode;
-    case InstanceLock::Status::kHeldByOther:
-      platform.window->ShowError(kAlreadyRunningCaption, kAlreadyRunningText);
+    case InstanceLock::Status::kHeldByOther: {
+      const UiLanguage language = EarlyMessageLanguage(options);
+      platform.window->ShowError(std::string(kAlreadyRunningCaption.In(language)),
+                                 std::string(kAlreadyRunningText.In(language)));
       return kAlreadyRunningExitCode;
+    }
   }
 
   // Large (every table is inline), so it lives on the heap for the run.
   auto game = std::make_unique<GameState>();
-  ConstructGameState(*game, platform, options.recordsPath);
+  ConstructGameState(*game, platform, options.recordsPath,
+                     options.chosenLanguage.value_or(options.systemLanguage));
+  if (options.chosenLanguage) game->records.menuLanguage = MenuLanguageOf(*options.chosenLanguage);
   if (!game->recordsProblem.empty()) ReportProblem(*game, game->recordsProblem);
   if (!OpenGameWindow(*game)) return 1;
 
@@ -107,7 +119,8 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
   if (started) {
     RunSequencer(*game);
   } else if (!problem.empty()) {
-    ReportProblem(*game, problem + " The game cannot start.");
+    ReportProblem(*game, problem + " " +
+                             std::string(kCannotStartText.In(MessageLanguage(*game))));
   }
   ShutdownGame(*game, options.recordsPath);
 

@@ -3,17 +3,23 @@
 // records, the window, the ordered set-up of devices and data, the sequencer, and the
 // shutdown that writes the records back.
 
+#include <optional>
 #include <string>
 
 #include "game/shell/game_state.h"
+#include "shared/text/ui_language.h"
 
 namespace dusk {
 
 inline constexpr char kWindowTitle[] =
     "Duskrift ～彼方の残響～ + 独自マッププレイ版 2007.02.06 Version 1.00e Corvanel";
-inline constexpr char kAlreadyRunningText[] =
-    "Duskrift設定またはゲーム本体が起動してます。\n両方起動することは出来ませんので先に閉じてください。";
-inline constexpr char kAlreadyRunningCaption[] = "システム情報";
+inline constexpr TwoLanguageText kAlreadyRunningText{
+    "Duskrift設定またはゲーム本体が起動してます。\n両方起動することは出来ませんので先に閉じてください。",
+    "Duskrift Settings or the game is already running.\n"
+    "The two cannot run together; close the other one first."};
+inline constexpr TwoLanguageText kAlreadyRunningCaption{"システム情報", "System Information"};
+// Added to the reason of a start-up that failed on the player's data.
+inline constexpr TwoLanguageText kCannotStartText{"ゲームを開始できません。", "The game cannot start."};
 inline constexpr int kAlreadyRunningExitCode = -1;
 // The exit code of a start-up whose set-up of devices or data failed.
 inline constexpr int kStartFailedExitCode = 1;
@@ -22,7 +28,16 @@ inline constexpr char kProblemCaption[] = "Duskrift";
 
 struct GameRunOptions {
   std::string recordsPath = kRecordsFileName;  // "common.dat" in the working folder
+  // The system's language: the menus of a first start (no "common.dat" to read) and the
+  // messages before the records are read. Japanese keeps the design's defaults.
+  UiLanguage systemLanguage = UiLanguage::kJapanese;
+  // --lang: the menu language of this run (kept in the records), whatever they say.
+  std::optional<UiLanguage> chosenLanguage;
 };
+
+// The language of the messages before the game state exists: --lang, else the stored menu
+// language, else (no readable records) the system's.
+UiLanguage EarlyMessageLanguage(const GameRunOptions& options);
 
 // The program run; returns the process exit code.
 int RunGame(const PlatformServices& platform, const GameRunOptions& options = {});

@@ -5,12 +5,16 @@
 #include <QFileInfo>
 
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_translations.h"
 
 namespace dusk {
 
 std::string QtFileDialogs::Run(const FileDialogRequest& request) {
   // Without a display there is no dialog to show: the same as cancelling it.
-  if (EnsureQtApplication() == nullptr) return {};
+  QApplication* application = EnsureQtApplication();
+  if (application == nullptr) return {};
+  // Qt's own texts in the game's menu language, which the player may change between dialogs.
+  InstallTranslations(*application, "duskrift", QString::fromStdString(request.language));
   const QString filter = QString::fromStdString(request.filterName) + " (*." +
                          QString::fromStdString(request.suffix) + ")";
   QFileDialog dialog(nullptr, QString::fromStdString(request.title),

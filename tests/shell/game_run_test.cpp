@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "game/shell/startup.h"
@@ -153,15 +154,84 @@ TEST_F(GameRun, RecordsReadAtStartAreWrittenBackByteForByte) {
   EXPECT_TRUE(written == stored) << "the records file changed in " << written.size() << " bytes";
 }
 
+// The refusal speaks the stored menu language; --lang wins over it; without records the
+// system's language decides.
 TEST_F(GameRun, SecondInstanceIsRefusedWhileTheFirstHoldsTheLock) {
+  struct Case {
+    int storedMenuLanguage;  // -1: no records file
+    UiLanguage system;
+    std::optional<UiLanguage> chosen;
+    UiLanguage expected;
+  };
+  const Case cases[] = {
+      {-1, UiLanguage::kJapanese, {}, UiLanguage::kJapanese},
+      {-1, UiLanguage::kEnglish, {}, UiLanguage::kEnglish},
+      {0, UiLanguage::kEnglish, {}, UiLanguage::kJapanese},
+      {1, UiLanguage::kJapanese, {}, UiLanguage::kEnglish},
+      {0, UiLanguage::kJapanese, UiLanguage::kEnglish, UiLanguage::kEnglish},
+  };
   InstanceLock first;
   ASSERT_TRUE(first.Acquire());
-  EXPECT_EQ(Run(), kAlreadyRunningExitCode);
-  ASSERT_EQ(platform.window.errors.size(), 1u);
-  EXPECT_EQ(platform.window.errors[0],
-            std::string(kAlreadyRunningCaption) + ": " + kAlreadyRunningText);
-  EXPECT_FALSE(platform.window.open);
-  EXPECT_EQ(RecordsSize(), 0u);
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.path("common.dat"));
+    if (c.storedMenuLanguage >= 0) {
+      RecordsFile records = DefaultRecords();
+      records.menuLanguage = c.storedMenuLanguage;
+      std::ofstream(folder.path("common.dat"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(&records), sizeof records);
+    }
+    platform.window.errors.clear();
+    GameRunOptions options;
+    options.systemLanguage = c.system;
+    options.chosenLanguage = c.chosen;
+    EXPECT_EQ(Run(options), kAlreadyRunningExitCode);
+    ASSERT_EQ(platform.window.errors.size(), 1u);
+    EXPECT_EQ(platform.window.errors[0], std::string(kAlreadyRunningCaption.In(c.expected)) +
+                                             ": " + std::string(kAlreadyRunningText.In(c.expected)));
+    EXPECT_FALSE(platform.window.open);
+  }
+  EXPECT_EQ(RecordsSize(), kRecordsFileSize);  // the last case's file, untouched
+}
+
+// A first start (no "common.dat") on a system that is not Japanese writes the defaults with
+// English as the menu language, and nothing else different; on a Japanese one, the defaults
+// byte for byte. --lang sets the menu language of a run over stored records.
+TEST_F(GameRun, FirstStartTakesTheSystemLanguageForTheMenus) {
+  struct Case {
+    UiLanguage system;
+    std::optional<UiLanguage> chosen;
+    bool stored;  // a records file with the Japanese menus is there at the start
+    int menuLanguage;
+  };
+  const Case cases[] = {
+      {UiLanguage::kEnglish, {}, false, 1},
+      {UiLanguage::kJapanese, {}, false, 0},
+      {UiLanguage::kEnglish, {}, true, 0},
+      {UiLanguage::kJapanese, UiLanguage::kEnglish, true, 1},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.path("common.dat"));
+    const RecordsFile defaults = DefaultRecords();
+    if (c.stored)
+      std::ofstream(folder.path("common.dat"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(&defaults), sizeof defaults);
+    bool closed = false;
+    openingStartMs = 0;
+    platform.window.onPump = [&](int) {
+      if (openingStartMs && !closed) platform.window.closeRequests = 1, closed = true;
+    };
+    GameRunOptions options;
+    options.systemLanguage = c.system;
+    options.chosenLanguage = c.chosen;
+    EXPECT_EQ(Run(options), 0);
+    RecordsFile expected = defaults;
+    expected.menuLanguage = c.menuLanguage;
+    std::ifstream in(folder.path("common.dat"), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_TRUE(written == std::string(reinterpret_cast<const char*>(&expected), sizeof expected))
+        << "case " << (&c - cases);
+  }
 }
 
 // A "common.dat" that is there but cannot be read is reported and never written over; a
@@ -173,6 +243,17 @@ TEST_F(GameRun, UnreadableRecordsAreReportedAndNotWrittenOver) {
   ASSERT_EQ(platform.window.errors.size(), 1u);
   // The menu language of the defaults, Japanese, is the messages' language.
   EXPECT_NE(platform.window.errors[0].find("\"common.dat\"を読み込めません（Is a directory）"),
+            std::string::npos);
+  // On an English system, the defaults have English menus and the message is English too.
+  platform.window.errors.clear();
+  GameRunOptions english;
+  english.systemLanguage = UiLanguage::kEnglish;
+  exitRead = 0;
+  openingRead = 0;
+  openingStartMs = 0;
+  EXPECT_EQ(Run(english), 0);
+  ASSERT_FALSE(platform.window.errors.empty());
+  EXPECT_NE(platform.window.errors[0].find("\"common.dat\" cannot be read (Is a directory)"),
             std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder.path("common.dat") / "inside"));
 }
@@ -205,10 +286,26 @@ TEST_P(MissingPicture, EndsStartUpWithAMessageAndStillWritesRecords) {
   EXPECT_EQ(RecordsSize(), kRecordsFileSize);
   EXPECT_EQ(openingStartMs, 0u);  // no opening
   ASSERT_EQ(platform.window.errors.size(), 1u);
+  EXPECT_NE(platform.window.errors[0].find(std::string(kProblemCaption) + ": 画像\"" +
+                                           GetParam() + "\"を読み込めません: データアーカイブにも"),
+            std::string::npos)
+      << platform.window.errors[0];
+  EXPECT_NE(platform.window.errors[0].find(std::string(kCannotStartText.japanese)),
+            std::string::npos);
+}
+
+// The same on an English system's first start: the message follows the menu language.
+TEST_P(MissingPicture, IsToldInEnglishWithEnglishMenus) {
+  folder.Remove(GetParam());
+  GameRunOptions options;
+  options.systemLanguage = UiLanguage::kEnglish;
+  EXPECT_EQ(Run(options), kStartFailedExitCode);
+  ASSERT_EQ(platform.window.errors.size(), 1u);
   EXPECT_NE(platform.window.errors[0].find(std::string(kProblemCaption) + ": The picture \"" +
                                            GetParam() + "\" cannot be loaded: it is neither in"),
             std::string::npos)
       << platform.window.errors[0];
+  EXPECT_NE(platform.window.errors[0].find("The game cannot start."), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, MissingPicture,
