@@ -64,7 +64,7 @@ bool LoadBehindLoadingScreen(GameState& game, std::string* problem) {
   AnimateNowLoading(game, [&] {
     if (game.loadingFinished) return;
     if (!picturesRead) {
-      group1 = ReadTextureGroup(1);
+      group1 = ReadTextureGroup(1, game.renderer.messageLanguage);
       picturesRead = true;
       if (!group1.ok) game.loadingFinished = true;
       return;
@@ -77,7 +77,7 @@ bool LoadBehindLoadingScreen(GameState& game, std::string* problem) {
     if (nextEffect == std::size(kSoundEffectFiles)) game.loadingFinished = true;
   });
   // Loading ends with the loop when the player closes the page meanwhile.
-  if (!picturesRead) group1 = ReadTextureGroup(1);
+  if (!picturesRead) group1 = ReadTextureGroup(1, game.renderer.messageLanguage);
 #else
   // The loader reads and decodes files only; it never touches the drawing device.
   std::thread loader([&game, &group1] {
