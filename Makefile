@@ -66,7 +66,7 @@ rerecord-replays: build
 	./scripts/rerecord-replays.sh $(GAME_DIR)
 
 bench: build
-	@for b in build/bench/*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
+	@./scripts/run-benchmarks.sh build/bench $(BENCH_ARGS)
 
 clean:
 	rm -rf build build-asan build-fuzz build-tsan build-web

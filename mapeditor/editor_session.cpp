@@ -4,13 +4,13 @@
 #include <QStringList>
 #include <Qt>
 #include <algorithm>
-#include <system_error>
 
 #include "mapeditor/area_fill.h"
 #include "mapeditor/placement_editing.h"
 #include "mapeditor/saturate.h"
 #include "mapeditor/view_geometry.h"
 #include "mapeditor/view_scroll.h"
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 namespace {
@@ -40,7 +40,7 @@ QString PathText(const std::filesystem::path& path) {
 // The system's reason for a failed file operation.
 QString ReasonText(int error) {
   if (error == 0) return Text(QT_TRANSLATE_NOOP("dusk::EditorSession", "原因不明"));
-  return QString::fromStdString(std::generic_category().message(error));
+  return QString::fromStdString(FileErrorText(error));
 }
 
 QString SaveFailureText(const std::filesystem::path& path, const MapSaveResult& result) {

@@ -1,9 +1,9 @@
 #include <bit>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "platform/image.h"
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 namespace {
@@ -185,13 +185,8 @@ bool DecodeBmpImage(const void* bytes, std::size_t size, Image& out) {
 
 bool LoadBmpImage(const std::string& path, Image& out) {
   out = Image{};
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff length = file.tellg();
-  if (length <= 0 || static_cast<std::uint64_t>(length) > kMaxFileBytes) return false;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return false;
+  std::vector<std::uint8_t> bytes;
+  if (!ReadRegularFile(path, kMaxFileBytes, bytes, nullptr) || bytes.empty()) return false;
   return DecodeBmpImage(bytes.data(), bytes.size(), out);
 }
 

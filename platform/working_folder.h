@@ -4,7 +4,7 @@
 // has. Installed (the program in <prefix>/games beside <prefix>/share/games/duskrift, wherever
 // the prefix is, an unpacked package included), every user gets a folder of their own,
 // $XDG_DATA_HOME/duskrift (~/.local/share/duskrift by default), whose data/, bgm/ and maps/
-// hold links to the installed files beside the user's own.
+// hold links to the installed files beside the user's own (installed_links.h).
 
 #include <filesystem>
 #include <string>
@@ -13,17 +13,10 @@ namespace dusk {
 
 // The installed share folder seen from the program's folder, e.g. "../share/games/duskrift".
 inline constexpr char kInstalledShareFromBin[] = DUSK_INSTALLED_SHARE_FROM_BIN;
-inline constexpr const char* kLinkedFolders[] = {"data", "bgm", "maps"};
 
 // $XDG_DATA_HOME/duskrift, or ~/.local/share/duskrift when it is unset or not absolute; empty
 // when neither that nor HOME is set.
 std::filesystem::path UserWorkingFolder();
-
-// Makes `folder` (if missing) and links each installed file of share/data, share/bgm and
-// share/maps into the same subfolder of it. Files of the user's own are never touched; links
-// to installed files that are gone are removed. False with `error` set on failure.
-bool PrepareWorkingFolder(const std::filesystem::path& folder, const std::filesystem::path& share,
-                          std::string& error);
 
 using FolderErrorReport = void (*)(const std::string& message);
 void ReportToStandardError(const std::string& message);

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "game/shell/game_state.h"
-#include "tools/content/pictures/screen_layout.h"
+#include "shared/pictures/screen_layout.h"
 
 namespace dusk {
 

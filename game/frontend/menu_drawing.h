@@ -6,7 +6,7 @@
 
 #include "game/render/sprite.h"
 #include "game/shell/game_state.h"
-#include "tools/content/pictures/screen_layout.h"
+#include "shared/pictures/screen_layout.h"
 
 namespace dusk {
 

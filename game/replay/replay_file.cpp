@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "shared/records/replacement_file.h"
+#include "shared/files/regular_file.h"
+#include "shared/files/replacement_file.h"
 
 namespace dusk {
 
@@ -24,8 +25,9 @@ bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer&
     if (error != nullptr) *error = message;
     return false;
   };
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return fail("cannot open replay file " + path);
+  int openError = 0;
+  File file(OpenRegularFileStream(path, &openError));
+  if (!file) return fail("cannot open replay file " + path + " (" + FileErrorText(openError) + ")");
   ReplayHeader read;
   if (std::fread(&read, sizeof read, 1, file.get()) != 1)
     return fail("replay file " + path + " is shorter than its 16-byte header");

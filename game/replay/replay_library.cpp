@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 
@@ -41,7 +42,7 @@ void BestReplaySaver::Wait() {
 std::string BestReplaySaver::Reason() const {
   // The thread writes error_ before it publishes kFailed; seeing kFailed makes it safe to read.
   if (state_.load() != State::kFailed) return "";
-  return error_ != 0 ? std::strerror(error_) : "";
+  return error_ != 0 ? FileErrorText(error_) : "";
 }
 
 void BestReplaySaver::Start(const std::string& path, const ReplayHeader& header,

@@ -117,7 +117,10 @@ int RunGame(const PlatformServices& platform, const GameRunOptions& options) {
   std::string problem;
   const bool started = InitializeGame(*game, &problem);
   if (started) {
-    RunSequencer(*game);
+    if (options.scenes != nullptr)
+      RunSequencer(*game, *options.scenes);
+    else
+      RunSequencer(*game);
   } else if (!problem.empty()) {
     ReportProblem(*game, problem + " " +
                              std::string(kCannotStartText.In(MessageLanguage(*game))));

@@ -11,6 +11,8 @@
 
 namespace dusk {
 
+struct SceneFunctions;
+
 inline constexpr char kWindowTitle[] =
     "Duskrift ～彼方の残響～ + 独自マッププレイ版 2007.02.06 Version 1.00e Corvanel";
 inline constexpr TwoLanguageText kAlreadyRunningText{
@@ -33,6 +35,7 @@ struct GameRunOptions {
   UiLanguage systemLanguage = UiLanguage::kJapanese;
   // --lang: the menu language of this run (kept in the records), whatever they say.
   std::optional<UiLanguage> chosenLanguage;
+  const SceneFunctions* scenes = nullptr;  // the game's own unless a test puts others in
 };
 
 // The language of the messages before the game state exists: --lang, else the stored menu

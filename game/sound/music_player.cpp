@@ -1,6 +1,9 @@
 #include "game/sound/music_player.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 
@@ -8,6 +11,7 @@
 #include "game/sound/music_stream.h"
 #include "game/sound/volume.h"
 #include "platform/main_loop_tasks.h"
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 
@@ -128,12 +132,16 @@ void MusicPlayer::PlayLocked(std::string_view fileName, bool restartCurrent) {
   currentPath_ = path;
   piecesHandled_ = 0;
 
-  // A missing file is no music, and no message.
-  if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
-    std::fclose(probe);
-  } else {
+  // A missing file is no music, and no message; a FIFO or a device is refused before the
+  // stream would block on it.
+  int probeError = 0;
+  const int probe = OpenRegularFile(path, &probeError);
+  if (probe < 0) {
+    if (probeError != ENOENT)
+      std::fprintf(stderr, "music %s: %s\n", path.c_str(), FileErrorText(probeError).c_str());
     return;
   }
+  ::close(probe);
   if (!stream_->Open(path)) return;
 
   buffer_ = mixer_->CreateBuffer(kDeviceFormat, kMusicBufferBytes);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "shared/files/regular_file.h"
+
 namespace dusk {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr int kMaxLoopsPerFill = 8;
 
 bool MusicStream::Open(const std::string& path) {
   Close();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenRegularFileStream(path, nullptr);
   if (file == nullptr) {
     std::fprintf(stderr, "Open Error : %s", path.c_str());
     return false;

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <optional>
+
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 
 namespace {
 
 // Refuse files above this size: no sound effect comes near it.
-constexpr std::uintmax_t kMaxWaveFileBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxWaveFileBytes = 64 * 1024 * 1024;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kRiffHeaderBytes = 12;
 
@@ -65,15 +66,7 @@ std::optional<Chunk> FindChunk(std::span<const std::uint8_t> bytes, const char* 
 
 bool WaveFile::LoadFromFile(const std::string& path) {
   Free();
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff length = file.tellg();
-  if (length < 0 || static_cast<std::uintmax_t>(length) > kMaxWaveFileBytes) return false;
-  file.seekg(0);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), length)) return false;
-  bytes_ = std::move(bytes);
-  return true;
+  return ReadRegularFile(path, kMaxWaveFileBytes, bytes_, nullptr);
 }
 
 void WaveFile::LoadFromBytes(std::vector<std::uint8_t> bytes) { bytes_ = std::move(bytes); }

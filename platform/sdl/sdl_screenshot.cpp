@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_screenshot.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include "platform/sdl/png_file.h"
 
 namespace dusk {
 
@@ -33,21 +33,25 @@ std::filesystem::path SaveScreenshot(const SdlWindow& window, RenderDevice& devi
   // The back buffer's alpha is whatever blending left there; a screenshot is opaque.
   for (std::uint32_t& pixel : pixels) pixel |= 0xFF000000u;
 
+  // The full path in messages: an installed game's working folder is not where the player
+  // started it.
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path where = std::filesystem::absolute(folder, ec);
+  std::filesystem::create_directories(where, ec);
   const std::time_t now = std::time(nullptr);
   std::filesystem::path path;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    path = folder / ScreenshotFileName(now, attempt);
-    if (!std::filesystem::exists(path, ec)) break;
+    path = where / ScreenshotFileName(now, attempt);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) break;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       pixels.data(), area.w, area.h, 32, area.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  const bool saved = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+  std::string error = SDL_GetError();
+  const bool saved = surface && SavePngFile(surface, path, error);
   if (surface) SDL_FreeSurface(surface);
   if (!saved) {
     std::fprintf(stderr, "screenshot: cannot write %s: %s\n", path.string().c_str(),
-                 SDL_GetError());
+                 error.c_str());
     return {};
   }
   std::fprintf(stderr, "screenshot: %s\n", path.string().c_str());

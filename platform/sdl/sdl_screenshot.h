@@ -17,8 +17,9 @@ namespace dusk {
 std::string ScreenshotFileName(std::time_t when, int attempt);
 
 // Reads what `device` has drawn into `window` (before it is presented) and saves it in
-// `folder`, which is created when missing. The path, or why it failed, goes to standard
-// error. Returns the path, or an empty one on failure.
+// `folder`, which is created when missing, as a new file written whole (a full disk leaves
+// none). Its full path, or why it failed, goes to standard error. Returns the path, or an
+// empty one on failure.
 std::filesystem::path SaveScreenshot(const SdlWindow& window, RenderDevice& device,
                                      const std::filesystem::path& folder);
 

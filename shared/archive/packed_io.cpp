@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shared/files/regular_file.h"
+
 namespace dusk {
 
 size_t MemoryInput::ReadAt(uint64_t offset, uint8_t* dst, size_t n) {
@@ -22,7 +24,7 @@ FileInput::~FileInput() {
 
 bool FileInput::Open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = OpenRegularFile(path, &error_);
   return fd_ >= 0;
 }
 

@@ -42,11 +42,15 @@ class FileInput final : public PackedInput {
   ~FileInput() override;
   FileInput(const FileInput&) = delete;
   FileInput& operator=(const FileInput&) = delete;
+  // Opens a regular file only (see shared/files/regular_file.h).
   bool Open(const std::string& path);
   size_t ReadAt(uint64_t offset, uint8_t* dst, size_t n) override;
+  // Why the last Open failed: errno's number or kNotRegularFile.
+  int error() const { return error_; }
 
  private:
   int fd_ = -1;
+  int error_ = 0;
 };
 
 class MemoryOutput final : public UnpackedOutput {

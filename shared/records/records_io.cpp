@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "shared/records/file_block.h"
+#include "shared/files/file_block.h"
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 
@@ -36,7 +37,7 @@ void ApplyFirstStartLanguage(RecordsFile& records, RecordsReadStatus status,
 std::string RecordsUnreadableMessage(const std::filesystem::path& path, int error,
                                      UiLanguage language) {
   const std::string name = "\"" + path.string() + "\"";
-  const std::string reason = std::strerror(error);
+  const std::string reason = FileErrorText(error);
   if (language == UiLanguage::kJapanese)
     return name + "を読み込めません（" + reason +
            "）。既定の設定を使い、このファイルには今回書き込みません。";
@@ -47,7 +48,7 @@ std::string RecordsUnreadableMessage(const std::filesystem::path& path, int erro
 std::string RecordsUnwritableMessage(const std::filesystem::path& path, int error,
                                      UiLanguage language) {
   const std::string name = "\"" + path.string() + "\"";
-  const std::string reason = std::strerror(error);
+  const std::string reason = FileErrorText(error);
   if (language == UiLanguage::kJapanese)
     return name + "に書き込めませんでした（" + reason +
            "）。今回の設定と記録は保存されていません。";

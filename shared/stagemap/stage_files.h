@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/records/file_block.h"
+#include "shared/files/file_block.h"
 #include "shared/stagemap/stage_map.h"
 
 namespace dusk {

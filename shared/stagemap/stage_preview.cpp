@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shared/records/file_block.h"
+#include "shared/files/file_block.h"
 
 namespace dusk {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "game/frontend/ranking.h"
+#include "game/shell/sequencer.h"
 #include "game/shell/startup.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/instance_lock.h"
@@ -152,6 +155,79 @@ TEST_F(GameRun, RecordsReadAtStartAreWrittenBackByteForByte) {
   std::ifstream in(folder.path("common.dat"), std::ios::binary);
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(written == stored) << "the records file changed in " << written.size() << " bytes";
+}
+
+// A setting, a best time and a ranking entry changed during the run reach "common.dat" with
+// everything else as it was read: the file is compared byte for byte with the one expected.
+// The scenes are stand-ins that change the records as the game's own do; reading, the
+// sequencer's campaign bookkeeping and the shutdown's write are the game's.
+TEST_F(GameRun, ChangesMadeDuringTheRunAreWrittenByteForByte) {
+  RecordsFile stored = DefaultRecords();
+  stored.difficulty = 1;
+  stored.difficultiesOpen = 2;
+  stored.missionsOpen = 9;
+  stored.starLevel = 3;
+  stored.menuLanguage = 1;
+  stored.effectVolume = 5;
+  stored.ranking[0] = {987654, 4};
+  stored.ranking[1] = {5000, 1};
+  std::memcpy(stored.rankingNames[0].data(), "abc123", 6);
+  std::memcpy(stored.rankingNames[1].data(), "second", 6);
+  stored.bestTimes[0][1] = 9000;  // beaten in this run
+  stored.bestTimes[2][1] = 7777;
+  {
+    std::ofstream out(folder.path("common.dat"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&stored), sizeof stored);
+  }
+
+  // Title: change a setting, start a new game; mission 1 cleared in 1,234 frames, mission 2
+  // lost with 6,000 points, which ranks second; a name is entered; back at the title, exit.
+  SceneFunctions scenes;
+  scenes.opening = [](GameState&) {};
+  int titles = 0;
+  scenes.titleMenu = [&](GameState& game, int) {
+    if (++titles > 1) return 4;
+    game.records.effectVolume = 2;
+    return 0;
+  };
+  scenes.mission = [](GameState& game, int mission) {
+    game.missionResult = mission == 1 ? 5 : 7;
+    game.play.missionClock = mission == 1 ? 1234 : 500;
+    game.shotsFired = {};
+    game.shotsFired[2] = 1;
+    game.carriedScore = mission == 1 ? 3000 : 6000;
+    return 0;
+  };
+  scenes.rankingEntry = [](GameState& game) {
+    RankingName name;
+    std::memcpy(name.data(), "newbie", 6);
+    InsertRanking(game.records, RankOfScore(game.records, game.carriedScore), game.carriedScore,
+                  game.records.difficulty, name);
+  };
+  scenes.ending = [](GameState&) {};
+  scenes.unlockNotice = [](GameState&, int) {};
+  scenes.cheatList = [](GameState&) {};
+  GameRunOptions options;
+  options.scenes = &scenes;
+  EXPECT_EQ(Run(options), 0);
+
+  RecordsFile expected = stored;
+  expected.effectVolume = 2;
+  expected.bestTimes[0][1] = 1234;
+  // Second place for the new entry: the places below move down one, the last drops out.
+  for (int place = kRankingEntryCount - 1; place > 1; --place) {
+    expected.ranking[place] = stored.ranking[place - 1];
+    expected.rankingNames[place] = stored.rankingNames[place - 1];
+  }
+  expected.ranking[1] = {6000, 1};
+  std::memcpy(expected.rankingNames[1].data(), "newbie", 6);
+  const std::string wanted(reinterpret_cast<const char*>(&expected), sizeof expected);
+  std::ifstream in(folder.path("common.dat"), std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(written.size(), wanted.size());
+  const auto differ = std::mismatch(written.begin(), written.end(), wanted.begin()).first;
+  EXPECT_TRUE(differ == written.end())
+      << "first difference at byte 0x" << std::hex << (differ - written.begin());
 }
 
 // The refusal speaks the stored menu language; --lang wins over it; without records the

@@ -4,6 +4,7 @@
 // back just as wrongly. The gameplay rules have their own tests in tests/play.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include "game/replay/replay_file.h"
 #include "shared/stagemap/stage_files.h"
+#include "tests/files/fifo_guard.h"
 #include "tests/play/play_fixture.h"
 #include "tools/sim/sim_run.h"
 #include "tools/sim/sim_verify.h"
@@ -307,9 +309,12 @@ class SimErrors : public SimRun, public ::testing::WithParamInterface<BadRun> {}
 TEST_P(SimErrors, ExitWithAMessage) {
   std::vector<std::string> lines;
   std::string error;
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);  // a file nobody will ever write into
   const fs::path cwd = fs::current_path();
   fs::current_path(dir_);  // no data folder here
-  const int status = Run(GetParam().args, lines, error);
+  int status = -1;
+  EXPECT_TRUE(ReturnsWithoutAWriter(dir_ / "fifo",
+                                    [&] { status = Run(GetParam().args, lines, error); }));
   fs::current_path(cwd);
   EXPECT_EQ(status, GetParam().status);
   EXPECT_FALSE(error.empty());
@@ -320,6 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRun{"missing_map", {"--map", "nowhere.map"}, 1},
                       BadRun{"missing_replay", {"--replay", "nowhere.rpf"}, 1},
                       BadRun{"missing_input", {"--mission", "1", "--input", "no.rpf"}, 1},
+                      BadRun{"fifo_map", {"--map", "fifo"}, 1},
+                      BadRun{"fifo_replay", {"--replay", "fifo"}, 1},
                       BadRun{"no_data_folder", {"--mission", "3"}, 1},
                       BadRun{"nothing_to_run", {"--trace"}, 2},
                       BadRun{"mission_range", {"--mission", "27"}, 2},

@@ -11,7 +11,7 @@
 #include "shared/archive/archive_names.h"
 #include "shared/archive/big_endian.h"
 #include "shared/archive/decoders.h"
-#include "shared/records/replacement_file.h"
+#include "shared/files/replacement_file.h"
 #include "shared/text/shift_jis.h"
 #include "tools/pack/encoders.h"
 #include "tools/pack/file_bytes.h"
@@ -114,7 +114,8 @@ std::string PackFolder(const std::string& sourceFolder, const std::string& outBa
     const std::string& name = names[i];
     const std::string& shiftJisName = shiftJisNames[i];
     std::string path = sourceFolder + "/" + name;
-    if (!ReadFileBytes(path, original)) return "cannot read " + path;
+    int readError = 0;
+    if (!ReadFileBytes(path, original, &readError)) return CannotRead(path, readError);
     PackedChoice packed = EncodeSmallest(original);
     if (!UnpacksTo(packed, original, *buffers)) return "packing " + path + " failed its check";
     if (data.size() + packed.bytes.size() > std::numeric_limits<uint32_t>::max()) {

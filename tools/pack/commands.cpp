@@ -93,9 +93,9 @@ std::string EscapedName(const std::string& name, bool utf8) {
 std::string List(const std::vector<std::string>& args, std::ostream& out) {
   const std::string& base = args[1];
   FileInput index;
-  if (!index.Open(base + ".afl")) return "cannot open " + base + ".afl";
+  if (!index.Open(base + ".afl")) return CannotRead(base + ".afl", index.error());
   FileInput data;
-  if (!data.Open(base + ".afd")) return "cannot open " + base + ".afd";
+  if (!data.Open(base + ".afd")) return CannotRead(base + ".afd", data.error());
   auto buffers = std::make_unique<DecoderBuffers>();
   int broken = 0;
   IndexRecord record;
@@ -139,7 +139,10 @@ std::string List(const std::vector<std::string>& args, std::ostream& out) {
 std::string Extract(const std::vector<std::string>& args) {
   const std::string& base = args[1];
   const std::string& name = args[2];
-  if (!std::filesystem::exists(base + ".afl")) return "cannot open " + base + ".afl";
+  for (const char* suffix : {".afl", ".afd"}) {
+    FileInput file;
+    if (!file.Open(base + suffix)) return CannotRead(base + suffix, file.error());
+  }
   ArchiveReader reader(ArchiveOptions(base));
   std::string path = reader.ExtractFile(name);
   if (!reader.found()) return "\"" + name + "\" is not in " + base;
@@ -155,7 +158,8 @@ std::string Encode(const std::vector<std::string>& args) {
   std::optional<PackedFormat> format = FormatOfArgument(args[1]);
   if (!format) return "unknown format \"" + args[1] + "\" (af, af2 or af3)";
   std::vector<uint8_t> original;
-  if (!ReadFileBytes(args[2], original)) return "cannot read " + args[2];
+  int readError = 0;
+  if (!ReadFileBytes(args[2], original, &readError)) return CannotRead(args[2], readError);
   std::optional<std::vector<uint8_t>> packed = EncodePacked(*format, original);
   if (!packed) return "an empty file cannot be packed as ." + args[1];
   int error = 0;
@@ -168,7 +172,7 @@ std::string Decode(const std::vector<std::string>& args) {
   if (!format) return args[1] + " does not end in .af, .af2 or .af3";
   auto buffers = std::make_unique<DecoderBuffers>();
   FileInput in;
-  if (!in.Open(args[1])) return "cannot read " + args[1];
+  if (!in.Open(args[1])) return CannotRead(args[1], in.error());
   MemoryOutput out;
   if (!DecodePackedStream(*format, in, out, *buffers)) return args[1] + " does not unpack";
   int error = 0;

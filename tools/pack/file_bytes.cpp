@@ -1,29 +1,18 @@
 #include "tools/pack/file_bytes.h"
 
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <limits>
 
-#include "shared/archive/packed_io.h"
-#include "shared/records/file_block.h"
+#include "shared/files/file_block.h"
+#include "shared/files/regular_file.h"
 
 namespace dusk {
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  FileInput in;
-  if (!in.Open(path)) return false;
-  bytes.clear();
-  constexpr size_t kStep = 1 << 20;
-  for (;;) {
-    size_t used = bytes.size();
-    bytes.resize(used + kStep);
-    size_t got = in.ReadAt(used, bytes.data() + used, kStep);
-    bytes.resize(used + got);
-    if (got < kStep) break;
-  }
-  // A read error looks like the end of the file: compare with the file's size.
-  std::error_code error;
-  return std::filesystem::file_size(path, error) == bytes.size() && !error;
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int* error) {
+  return ReadRegularFile(path, std::numeric_limits<std::size_t>::max(), bytes, error);
+}
+
+std::string CannotRead(const std::string& path, int error) {
+  return "cannot read " + path + " (" + FileErrorText(error) + ")";
 }
 
 bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, int* error) {
@@ -31,7 +20,7 @@ bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, int
 }
 
 std::string CannotWrite(const std::string& path, int error) {
-  return "cannot write " + path + " (" + std::strerror(error) + ")";
+  return "cannot write " + path + " (" + FileErrorText(error) + ")";
 }
 
 }  // namespace dusk

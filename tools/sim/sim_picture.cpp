@@ -1,10 +1,12 @@
 #include "tools/sim/sim_picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <filesystem>
 
 #include "game/mission/mission_picture.h"
 #include "game/render/textures.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "tools/sim/sim_run.h"
 
@@ -100,8 +102,12 @@ void MissionPictureDrawer::Draw(const PlayState& state, bool clear) {
 bool MissionPictureDrawer::SavePng(const std::string& path, std::string& error) {
   // Present hands the gathered quads to the renderer, which draws them into the surface.
   PresentFrame(parts_->game->renderer);
-  if (IMG_SavePNG(parts_->surface, path.c_str()) != 0) {
-    error = "cannot write picture " + path + ": " + IMG_GetError();
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  if (ec) full = path;
+  std::string reason;
+  if (!SavePngFile(parts_->surface, full, reason)) {
+    error = "cannot write picture " + full.string() + ": " + reason;
     return false;
   }
   return true;

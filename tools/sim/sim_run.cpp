@@ -11,6 +11,7 @@
 #include "game/play/stage_loader.h"
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_step.h"
+#include "shared/files/regular_file.h"
 #include "shared/stagemap/stage_files.h"
 #include "tools/sim/sim_trace.h"
 
@@ -146,7 +147,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
     if (!WriteReplayFile(options.recordPath, HeaderForMission(state, setup.startScore),
                          world->replay, &writeError)) {
       error = "cannot write replay file " + options.recordPath + " (" +
-              std::strerror(writeError) + ")";
+              FileErrorText(writeError) + ")";
       return 1;
     }
   }

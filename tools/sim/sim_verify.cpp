@@ -1,11 +1,11 @@
 #include "tools/sim/sim_verify.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "game/play/play_state.h"
-#include "shared/records/replacement_file.h"
+#include "shared/files/file_block.h"
+#include "shared/files/regular_file.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
 #include "tools/sim/sim_trace.h"
@@ -65,20 +65,20 @@ bool ParseDigestLine(const std::string& line, PinnedRun& run, std::string& error
   return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
+// A summary holds a line of four hex digits a frame: 356,400 frames fit well below this.
+constexpr std::size_t kMaxSummaryBytes = 64u << 20;
+
+bool ReadWholeFile(const std::string& path, std::string& text, int& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadRegularFile(path, kMaxSummaryBytes, bytes, &error)) return false;
+  text.assign(bytes.begin(), bytes.end());
+  return true;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
-  ReplacementFile file(path);
-  if (file.Open() && file.Write(text.data(), text.size()) && file.Finish() && file.Commit())
-    return true;
-  error = "cannot write " + path + " (" + std::strerror(file.error()) + ")";
+  int writeError = 0;
+  if (WriteFileReplacing(path, text.data(), text.size(), &writeError)) return true;
+  error = "cannot write " + path + " (" + FileErrorText(writeError) + ")";
   return false;
 }
 
@@ -162,8 +162,10 @@ int VerifyReplays(const std::vector<std::string>& replayPaths, std::FILE* out) {
     const std::string summaryPath = SummaryPathFor(path);
     std::string text, error;
     PinnedRun pinned, now;
-    if (!ReadWholeFile(summaryPath, text)) {
-      std::fprintf(out, "%s: cannot read its summary %s\n", path.c_str(), summaryPath.c_str());
+    int readError = 0;
+    if (!ReadWholeFile(summaryPath, text, readError)) {
+      std::fprintf(out, "%s: cannot read its summary %s (%s)\n", path.c_str(),
+                   summaryPath.c_str(), FileErrorText(readError).c_str());
       status = kVerifyUnreadable;
       continue;
     }

@@ -12,7 +12,7 @@
 #include "tools/content/pictures/enemy_sheet.h"
 #include "tools/content/pictures/font_sheets.h"
 #include "tools/content/pictures/pixel_art.h"
-#include "tools/content/pictures/screen_layout.h"
+#include "shared/pictures/screen_layout.h"
 #include "tools/content/pictures/screen_sheets.h"
 #include "tools/content/pictures/sheet_io.h"
 #include "tools/content/pictures/ship_sheet.h"

@@ -1,6 +1,6 @@
 #include "tools/content/pictures/picture_cells.h"
 
-#include "tools/content/pictures/screen_layout.h"
+#include "shared/pictures/screen_layout.h"
 
 namespace dusk {
 namespace {

@@ -10,7 +10,7 @@
 #include "tools/content/pictures/lettering.h"
 #include "tools/content/pictures/picture_sheets.h"
 #include "tools/content/pictures/pixel_art.h"
-#include "tools/content/pictures/screen_layout.h"
+#include "shared/pictures/screen_layout.h"
 #include "tools/content/pictures/sheet_io.h"
 
 namespace dusk {

@@ -1,7 +1,7 @@
 #pragma once
 // The 512 x 512 screen sheets of the title and ending sets: the title picture (title0, title1),
 // the Japanese menu labels and option pictures (tiltemoji), the opening logo (logo) and the
-// ending pictures (ending, ending2). Layout in screen_layout.h.
+// ending pictures (ending, ending2). Layout in shared/pictures/screen_layout.h.
 
 #include <QImage>
 

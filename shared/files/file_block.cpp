@@ -1,11 +1,11 @@
-#include "shared/records/file_block.h"
+#include "shared/files/file_block.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "shared/records/replacement_file.h"
+#include "shared/files/regular_file.h"
+#include "shared/files/replacement_file.h"
 
 namespace dusk {
 namespace {
@@ -27,15 +27,14 @@ long ReadFully(int fd, unsigned char* buffer, std::size_t size) {
 
 FileReadResult ReadFilePrefix(const std::filesystem::path& path, void* buffer, std::size_t size) {
   FileReadResult result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFile(path, &result.error);
   if (fd < 0) {
-    result.error = errno;
-    result.status = errno == ENOENT ? FileReadStatus::kMissing : FileReadStatus::kFailed;
+    result.status = result.error == ENOENT ? FileReadStatus::kMissing : FileReadStatus::kFailed;
     return result;
   }
   long count = ReadFully(fd, static_cast<unsigned char*>(buffer), size);
   if (count < 0) {
-    result.error = errno;  // a folder opens but reads as EISDIR
+    result.error = errno;
   } else {
     result.status = FileReadStatus::kRead;
     result.count = static_cast<std::size_t>(count);

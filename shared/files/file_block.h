@@ -11,13 +11,14 @@ namespace dusk {
 enum class FileReadStatus {
   kRead,     // the file was read (perhaps shorter than asked for)
   kMissing,  // there is no file at the path
-  kFailed,   // something is there but cannot be read: a folder, no permission, an I/O error
+  kFailed,   // something is there but cannot be read: not a regular file, no permission, an
+             // I/O error
 };
 
 struct FileReadResult {
   FileReadStatus status = FileReadStatus::kFailed;
   std::size_t count = 0;  // bytes read
-  int error = 0;          // errno of the failure
+  int error = 0;          // errno of the failure, or kNotRegularFile (regular_file.h)
 };
 
 // Reads up to `size` bytes from the start of the file into `buffer`.
