@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The layers include only what lies below them: the game, the platform layer and the shared
 # libraries never reach into the tools (the content builder, duskpack, dusksim), the map
-# editor or the settings program, and the shared libraries and platform layer never into the
-# game. What both sides need lives below both (shared/). Usage: includes_test.sh SOURCE_DIR
+# editor or the settings program, and the shared libraries never into the game. What both
+# sides need lives below both (shared/). (The browser's main() lives in platform/web and
+# starts the game, so the platform layer is not held to that.) Usage: includes_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 2
 failures=0
 # folders to check | include prefixes they must not use
 rules=(
   "game platform shared|tools/ mapeditor/ setup/"
-  "platform shared|game/"
+  "shared|game/"
 )
 for rule in "${rules[@]}"; do
   folders=${rule%|*}
