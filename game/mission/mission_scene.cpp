@@ -94,12 +94,6 @@ void TakeMissionInput(GameState& game) {
   if (game.timedemo && ResultWaitsForPress(game.play.result)) input.fire1 = 1;
 }
 
-// A timedemo stops when the replay file's frames have all been played.
-bool RecordingRanOut(const GameState& game) {
-  const PlayState& play = game.play;
-  return game.timedemo && play.replayMode == kReplayPlayback && !play.ship.ended &&
-         play.missionClock >= std::min(game.replayFramesLoaded, kReplayFrames);
-}
 
 bool PrepareMission(GameState& game, int mission) {
   PlayState& play = game.play;
@@ -108,6 +102,7 @@ bool PrepareMission(GameState& game, int mission) {
   setup.startScore = game.carriedScore;
   setup.lowestRankingScore = LowestRankingScore(game);
   setup.demo = game.demoFlag;
+  setup.watched = game.replayMode == kReplayPlayback ? 1 : 0;
 
   // The start values' music request comes before the stage is read.
   game.sound.Music().RequestMusic(MissionMusic(mission));
@@ -125,6 +120,8 @@ bool PrepareMission(GameState& game, int mission) {
   game.currentMission = loaded;
 
   play.replayMode = game.replayMode;
+  // A recording may fill the whole buffer; watching it later plays all it recorded.
+  if (play.replayMode == kReplayRecording) game.replayFrameCount = kReplayFrames;
   play.input.windowWidth = static_cast<int32_t>(game.renderer.backBufferWidth);
   play.input.windowHeight = static_cast<int32_t>(game.renderer.backBufferHeight);
   StartMission(play, setup, *map);
@@ -191,6 +188,9 @@ void DrawMissionFrame(GameState& game, const SceneFrames& frames) {
 
 // The mission's frames from its start to its end.
 int RunMissionFrames(GameState& game, int mission) {
+  // From the first mission on, Escape raises the pause request: also when that mission is a
+  // replay watched from the title or an attract demo.
+  game.missionRunning = 1;
   game.missionResult = kMissionEndGame;
   game.snapshot.pauseRequest = 0;
   if (!PrepareMission(game, mission)) {
@@ -223,8 +223,10 @@ int RunMissionFrames(GameState& game, int mission) {
         ForwardRequests(game);  // a retire starts the game-over music
       }
     }
-    if (RecordingRanOut(game)) {
-      game.missionResult = kMissionEndGame;
+    // A replay whose records end before its mission does ends there: what follows in the
+    // buffer is an older recording's. The player is back at the title.
+    if (PlaybackRanOut(play, game.replayFrameCount)) {
+      game.missionResult = kMissionBackToTitle;
       KeepMissionOutcome(game);
       return 0;
     }

@@ -3,17 +3,12 @@
 
 #include "game/mission/flying_text_draw.h"
 #include "game/mission/mission_draw_steps.h"
+#include "game/play/results.h"
 #include "game/render/sprite.h"
 #include "game/render/text.h"
 
 namespace dusk {
 namespace {
-
-// Whether this run's time beats the stored best time of the mission (user maps keep none).
-bool IsNewBestTime(const PlayState& play) {
-  if (play.setup.mission == kUserMission || play.result.gameOver) return false;
-  return play.setup.bestTime == -1 || play.missionClock < play.setup.bestTime;
-}
 
 void DrawNewBestTime(Renderer& renderer, const PlayState& play) {
   if (!IsNewBestTime(play)) return;

@@ -36,6 +36,9 @@ struct MissionSetup {
   int32_t bestTime = -1;  // best time of this mission and difficulty in frames; -1 none
   int32_t lowestRankingScore = 10000;
   int32_t demo = 0;
+  // A replay being watched (a file, a demo, the mission just played): it earns no best time,
+  // so its result screen announces none and asks for no best replay.
+  int32_t watched = 0;
 };
 
 struct Star {

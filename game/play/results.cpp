@@ -49,12 +49,6 @@ void Blink(ResultSequence& result) {
   if (result.blink > 255) result.blink = 0;
 }
 
-// Whether this mission's time beats the stored best (none stored counts as beaten).
-bool IsNewRecord(const PlayState& state) {
-  if (IsUserMission(state)) return false;
-  return state.setup.bestTime == -1 || state.missionClock < state.setup.bestTime;
-}
-
 void SetTable(PlayState& state, ResultTable table) {
   char text[kFlyingTextCapacity];
   FormatResultTable(state, table, text, sizeof text);
@@ -62,6 +56,11 @@ void SetTable(PlayState& state, ResultTable table) {
 }
 
 }  // namespace
+
+bool IsNewBestTime(const PlayState& state) {
+  if (IsUserMission(state) || state.setup.watched || state.result.gameOver) return false;
+  return state.setup.bestTime == -1 || state.missionClock < state.setup.bestTime;
+}
 
 int32_t HitRateBonus(int32_t shots, int32_t hits) {
   if (shots == 0) return 0;
@@ -193,7 +192,7 @@ void StepResult(PlayState& state) {
           result.frameCount = 0;
         } else {
           result.state = 2;
-          if (IsNewRecord(state)) {
+          if (IsNewBestTime(state)) {
             PlaySound(state, kSoundNewRecord, 0);
             state.requests.saveBestReplay = 1;
           }

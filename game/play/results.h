@@ -61,6 +61,10 @@ void StartResultSequence(PlayState& state, const char* text, int32_t gameOver);
 // One frame of the result sequence (only while it runs).
 void StepResult(PlayState& state);
 
+// Whether the mission just cleared beats the stored best time of its mission and difficulty
+// (none stored counts as beaten). Never for a user map, a failed mission or a watched replay.
+bool IsNewBestTime(const PlayState& state);
+
 enum class ResultTable { kFirst, kWaiting, kCounting, kFinal };
 // Formats one of the result tables from the state's current bonuses and score.
 void FormatResultTable(const PlayState& state, ResultTable table, char* out, int size);

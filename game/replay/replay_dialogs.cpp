@@ -84,7 +84,7 @@ bool LoadReplayFile(GameState& game, const std::string& path, std::string* error
   game.currentMission = header.mission;
   game.carriedScore = header.startScore;
   // A file shorter than its header says runs out where its records end.
-  game.replayFramesLoaded = recordsRead;
+  game.replayFrameCount = recordsRead;
   return true;
 }
 

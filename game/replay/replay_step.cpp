@@ -1,5 +1,6 @@
 #include "game/replay/replay_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/play/fast_math.h"
@@ -77,6 +78,11 @@ uint16_t ReplayFlagsFor(const PlayState& state, bool spaceEdge, bool quitFlag) {
   flags |= static_cast<uint16_t>((SelectedWeapon(input) & 0xF) << kReplayWeaponShift);
   if (spaceEdge) flags |= kReplaySpaceEdge;
   return flags;
+}
+
+bool PlaybackRanOut(const PlayState& state, int32_t frameCount) {
+  return state.replayMode == kReplayPlayback && !state.ship.ended &&
+         state.missionClock >= std::min(frameCount, kReplayFrames);
 }
 
 bool ReplayStep(PlayState& state, ReplayBuffer& buffer, bool spaceEdge, bool quitFlag) {

@@ -13,6 +13,11 @@ namespace dusk {
 // when a played-back frame asks to quit.
 bool ReplayStep(PlayState& state, ReplayBuffer& buffer, bool spaceEdge, bool quitFlag);
 
+// Whether a playback has used up the `frameCount` records that hold it (a file shorter than a
+// whole mission): the mission clock has reached them while the mission is still running. What
+// lies past them in the buffer belongs to no replay, so the playback ends there.
+bool PlaybackRanOut(const PlayState& state, int32_t frameCount);
+
 // The frame record of the current live input (what recording stores, ship position aside).
 uint16_t ReplayFlagsFor(const PlayState& state, bool spaceEdge, bool quitFlag);
 

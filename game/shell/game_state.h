@@ -87,7 +87,7 @@ struct GameState {
   std::atomic<bool> loadingFinished{false};
   std::atomic<bool> loaderFinished{false};
   std::atomic<bool> musicThreadEnded{false};
-  int missionRunning = 0;
+  int missionRunning = 0;  // set by every mission and the ending: Escape raises the pause request
   int altEnterHeld = 0;  // Alt+Enter switches once per press
   int focusWaits = 0;    // times the frame gate waited for the window to become active again
   // A timedemo run: every frame drawn, no pacing waits, result screens confirmed at once.
@@ -117,9 +117,10 @@ struct GameState {
   std::string userMapName;        // the user map (mission 999), a file name in data/
 
   // The mission just played (recording) or the replay being watched (playback), and how many
-  // of its frames a replay file held.
+  // of its records hold it: all of them while a mission records, a file's own records once one
+  // is loaded (playback ends there).
   ReplayBuffer replay;
-  int replayFramesLoaded = 0;
+  int replayFrameCount = 0;
   BestReplaySaver bestReplaySaver;  // a new best time's replay, written on its own thread
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.

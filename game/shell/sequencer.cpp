@@ -96,7 +96,6 @@ bool NoShotFired(const GameState& game) {
 // asks to watch it again. True when the program is to quit.
 bool PlayMission(GameState& game, const SceneFunctions& scenes) {
   while (true) {
-    game.missionRunning = 1;
     game.replayRequest = 0;
     game.replayFromFile = 0;
     game.missionStartScore = game.carriedScore;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/mission/mission_scene.h"
+#include "game/play/mission.h"
 #include "game/replay/replay_dialogs.h"
 #include "game/shell/startup.h"
 
@@ -50,7 +51,6 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
   std::string problem;
   if (InitializeGame(*game, &problem)) {
     game->difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
-    game->missionRunning = 1;
     game->frameCounters = FrameCounters{};
 
     const auto start = std::chrono::steady_clock::now();
@@ -61,7 +61,9 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
     const PlayState& play = game->play;
     const long long drawn = game->frameCounters.drawn;
     const double fps = seconds > 0 ? static_cast<double>(drawn) / seconds : 0.0;
-    const int result = quit == 0 ? game->missionResult : 0;
+    // How the mission ended, or 0 when the recording ran out (or quit) first.
+    const int result =
+        quit == 0 && play.result.active == kResultFinished ? MissionResult(play) : 0;
     std::fprintf(out,
                  "{\"timedemo\":true,\"mission\":%d,\"frames\":%lld,\"drawn\":%lld,"
                  "\"seconds\":%.3f,\"fps\":%.1f,\"result\":%d,\"clock\":%d,\"score\":%d,"

@@ -503,13 +503,15 @@ TEST_F(MissionDraw, NewBestTimeIsAnnouncedOnlyWhenBeaten) {
   result.blink = 100;
   play().missionClock = 5000;
   const struct {
-    int32_t mission, bestTime;
+    int32_t mission, bestTime, watched;
     bool announced;
-  } cases[] = {{3, -1, true}, {3, 5001, true}, {3, 5000, false}, {kUserMission, -1, false}};
+  } cases[] = {{3, -1, 0, true},           {3, 5001, 0, true}, {3, 5000, 0, false},
+               {kUserMission, -1, 0, false}, {3, -1, 1, false},  {3, 5001, 1, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bestTime);
+    SCOPED_TRACE(::testing::Message() << c.bestTime << (c.watched ? " watched" : ""));
     play().setup.mission = c.mission;
     play().setup.bestTime = c.bestTime;
+    play().setup.watched = c.watched;
     DrawOverlays();
     // "misson time" starts at (536, start y + 515) with alpha 2 x blink.
     const auto first = QuadsAt(kTextureSmallFont, 536.0f, result.text.startY + 515);

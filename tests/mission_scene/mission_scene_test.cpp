@@ -9,7 +9,6 @@
 
 #include "game/mission/mission_scene.h"
 #include "game/play/mission.h"
-#include "game/sound/voice_table.h"
 #include "tests/mission_scene/scene_fixture.h"
 
 namespace dusk {
@@ -51,14 +50,6 @@ int CountExplosions(const PlayState& play) {
         play.effects.items[i].y == 0)
       ++count;
   return count;
-}
-
-bool SoundPlaying(SceneRun& run, SoundEffectId id) {
-  const EffectVoices voices = VoicesOf(id);
-  for (int i = 0; i < voices.count; ++i)
-    if (run.platform().audio.GetMixer().IsPlaying(run.game().sound.SlotBuffer(voices.slots[i])))
-      return true;
-  return false;
 }
 
 // Opens the pause menu once play has run `playFrames` frames and clicks `entry` in it. Then
@@ -155,7 +146,7 @@ TEST(MissionScene, RetireStartsTheGameOverOnceAndEscapeThenDoesNothing) {
     if (!gameOverRead && game.play.ship.ended) {
       gameOverRead = read;
       explosionsAtGameOver = CountExplosions(game.play);
-      soundAtGameOver = SoundPlaying(run, kSoundShipDestroyed);
+      soundAtGameOver = run.SoundPlaying(kSoundShipDestroyed);
     }
     // Escape while the failed mission's result text flies in.
     if (gameOverRead && read == gameOverRead + 5) {
@@ -211,15 +202,25 @@ TEST(MissionScene, TimeLimitStartsTheGameOverExactlyOnce) {
   EXPECT_GT(after.back().clock, kMissionTimeLimit + 30);
 }
 
+// Escape pauses a mission in a fresh run (no mission played before), a live one or a replay
+// being watched from the title.
 struct LeavingCase {
   int entry;
   int result;
+  bool watched = false;
 };
 
 class MissionSceneLeaving : public ::testing::TestWithParam<LeavingCase> {};
 
 TEST_P(MissionSceneLeaving, TitleAndEndGameFadeOutAndAnswer) {
   SceneRun run;
+  ASSERT_EQ(run.game().missionRunning, 0);
+  if (GetParam().watched) {
+    // 40 seconds of a replay without input, long enough for the menu and its fade.
+    run.game().replayFrameCount = 2400;
+    run.game().replayMode = kReplayPlayback;
+    run.game().replayFromFile = 1;
+  }
   PauseScript pause;
   pause.entry = GetParam().entry;
   int lastRead = 0;
@@ -237,7 +238,8 @@ TEST_P(MissionSceneLeaving, TitleAndEndGameFadeOutAndAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, MissionSceneLeaving,
                          ::testing::Values(LeavingCase{2, kMissionBackToTitle},
-                                           LeavingCase{3, kMissionEndGame}));
+                                           LeavingCase{3, kMissionEndGame},
+                                           LeavingCase{3, kMissionEndGame, true}));
 
 TEST(MissionScene, LosingFocusFreezesTheMissionWithoutCatchingUp) {
   SceneRun run;

@@ -1,13 +1,16 @@
 // Saving the mission just played from its result screen, then loading it as the title menu's
-// R key does and watching it: the same clock and score on the saved difficulty.
+// R key does and watching it: the same clock and score on the saved difficulty. Watching
+// writes no best replay, and a file cut short ends where its records end.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "game/mission/mission_scene.h"
 #include "game/replay/replay_dialogs.h"
+#include "game/sound/sound_effect_id.h"
 #include "tests/mission_scene/scene_fixture.h"
 
 namespace dusk {
@@ -31,13 +34,6 @@ class StandInDialogs final : public FileDialogs {
   std::string answer_;
 };
 
-// A stage without clear targets: the completion banner follows the start banner.
-void WriteTargetlessStage(SceneRun& run) {
-  auto map = test::EmptyMap(40, 20);
-  test::FillCells(*map, 0, 16, 39, 19, 2);
-  WriteStageMapFile(run.folder().path("data/stage01.map"), *map);
-}
-
 // Presses fire button 1 now and then (the result screen's steps) and S once the bonuses are
 // counted.
 void PressThroughTheResults(SceneRun& run) {
@@ -51,7 +47,7 @@ void PressThroughTheResults(SceneRun& run) {
 
 TEST(ReplaySaveLoad, ASavedMissionReplaysToTheSameClockAndScoreOnItsDifficulty) {
   SceneRun run;
-  WriteTargetlessStage(run);
+  testing::WriteTargetlessStage(run.folder().path("data/stage01.map"));
   GameState& game = run.game();
   const std::string saved = run.folder().path("replay/cleared.rpf").string();
   StandInDialogs dialogs(saved);
@@ -147,6 +143,80 @@ TEST(ReplaySaveLoad, AMapInDataIsKeptByNameAndOneElsewhereByPath) {
   game.platform.dialogs = &elsewhere;
   EXPECT_EQ(ChooseUserMap(game), kDialogChose);
   EXPECT_EQ(game.userMapName, run.folder().path("maps/stage03.map").string());
+}
+
+// Presses fire button 1 now and then, so the result screen goes on; notes whether the
+// new-record sound was heard.
+void PressOnAndListen(SceneRun& run, bool& newRecordHeard) {
+  run.SetScript([&run, &newRecordHeard](GameState&, ScriptedInput& input, int read) {
+    input.mouse.buttons[0] = read % 40 == 0;
+    if (run.SoundPlaying(kSoundNewRecord)) newRecordHeard = true;
+  });
+}
+
+// Watching a replay (someone's file, or one's own again) is no run of one's own: it neither
+// announces a new best time nor writes, or makes room for, the automatic best replay.
+TEST(ReplaySaveLoad, AWatchedReplayNeverSavesABestReplayNorAnnouncesANewRecord) {
+  SceneRun run;
+  testing::WriteTargetlessStage(run.folder().path("data/stage01.map"));
+  GameState& game = run.game();
+  game.difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
+  game.records.difficulty = 2;
+  game.records.autoSaveBestReplay = 1;  // and no best time stored: any clear is a new best
+  const std::filesystem::path best = run.folder().path("replay/stage001_hard_best.rpf");
+
+  // The player's own clear saves its best replay (the same set-up works).
+  bool heard = false;
+  PressOnAndListen(run, heard);
+  game.replayMode = kReplayRecording;
+  ASSERT_EQ(RunMission(game, 1), 0);
+  ASSERT_EQ(game.missionResult, kMissionCleared);
+  EXPECT_TRUE(heard);
+  ASSERT_TRUE(std::filesystem::exists(best));
+  const std::string watched = run.folder().path("watched.rpf").string();
+  std::filesystem::rename(best, watched);
+  std::filesystem::remove_all(run.folder().path("replay"));
+
+  // The same run watched from its file, and watched again as the result screen's R does.
+  ASSERT_TRUE(LoadReplayFile(game, watched, nullptr));
+  for (int watching = 0; watching < 2; ++watching) {
+    SCOPED_TRACE(watching);
+    heard = false;
+    game.replayMode = kReplayPlayback;
+    ASSERT_EQ(RunMission(game, game.currentMission), 0);
+    EXPECT_EQ(game.missionResult, kMissionCleared);
+    EXPECT_FALSE(heard);
+    EXPECT_FALSE(std::filesystem::exists(run.folder().path("replay")));
+  }
+}
+
+// A replay file cut short (fewer records than its header says) ends at its last record. The
+// buffer past it still holds an older replay, which quits at record 1000: playing on would
+// run that one's frames.
+TEST(ReplaySaveLoad, AShortFileEndsAtItsLastRecordNotOnAnOlderReplaysFrames) {
+  SceneRun run;
+  GameState& game = run.game();
+  for (int i = 0; i < 2400; ++i) game.replay.frames[i].flags = kReplayFire1 | kReplayFire2;
+  game.replay.frames[1000].flags |= kReplayQuit;
+
+  constexpr int32_t kKept = 300;
+  const std::string path = run.folder().path("cut.rpf").string();
+  {
+    const ReplayHeader header{1, 1, 2400, 0};
+    const std::vector<ReplayFrame> frames(kKept);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(&header, sizeof header, 1, file);
+    std::fwrite(frames.data(), sizeof(ReplayFrame), frames.size(), file);
+    std::fclose(file);
+  }
+  ASSERT_TRUE(LoadReplayFile(game, path, nullptr));
+  game.replayMode = kReplayPlayback;
+  game.replayFromFile = 1;
+  EXPECT_EQ(RunMission(game, game.currentMission), 0);
+  EXPECT_FALSE(game.quitFlag);
+  EXPECT_EQ(game.missionResult, kMissionBackToTitle);
+  EXPECT_EQ(game.play.missionClock, kKept);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The timedemo plays a replay through the drawn mission scene and ends where the simulation
-// alone ends: a run recorded on a shipped stage gives dusksim's clock, score and hit points.
+// alone ends: a run recorded on a shipped stage gives dusksim's clock, score and hit points,
+// and so does a recording cut short. It watches, so it never saves a best replay.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "game/mission/mission_scene.h"
 #include "game/replay/replay_file.h"
 #include "game/shell/timedemo.h"
 #include "platform/headless/headless_platform.h"
+#include "shared/records/records_io.h"
+#include "tests/mission_scene/scene_fixture.h"
 #include "tests/shell/game_folder_fixture.h"
 #include "tools/sim/sim_run.h"
 
@@ -117,6 +121,71 @@ TEST(Timedemo, EndsWithTheSimulationsClockScoreAndHitPoints) {
   // Every frame was drawn.
   EXPECT_EQ(Field(demo, "drawn"), Field(demo, "frames"));
   EXPECT_FALSE(std::filesystem::exists(folder.path("common.dat")));
+}
+
+// A recording cut short (its header still counts every frame) ends where its records end, in
+// dusksim as in the timedemo: result 0 at the same clock, score and hit points, not a flight on
+// empty input to the time limit.
+TEST(Timedemo, ACutRecordingEndsAtItsLastRecordInBothRunners) {
+  GameFolder folder;
+  folder.WritePictures();
+  testing::WriteFarTargetStage(folder.path("data/stage01.map"));
+  const std::string input = folder.path("input.rpf").string();
+  const std::string recording = folder.path("recording.rpf").string();
+  WritePlayerInput(input);
+  std::string error;
+  SimOptions record;
+  record.mission = 1;
+  record.inputPath = input;
+  record.recordPath = recording;
+  record.frames = kRecordedFrames;
+  Capture recordOut;
+  ASSERT_EQ(RunSimulation(record, recordOut.file(), error), 0) << error;
+  constexpr int kKept = 300;
+  std::filesystem::resize_file(recording, sizeof(ReplayHeader) + kKept * sizeof(ReplayFrame));
+
+  SimOptions replay;
+  replay.replayPath = recording;
+  Capture simOut;
+  ASSERT_EQ(RunSimulation(replay, simOut.file(), error), 0) << error;
+  const std::string sim = simOut.Text();
+  HeadlessPlatform platform;
+  Capture demoOut;
+  ASSERT_EQ(RunTimedemo(platform.services(), recording, "common.dat", demoOut.file()), 0);
+  const std::string demo = demoOut.Text();
+
+  EXPECT_EQ(Field(sim, "result"), 0) << sim;
+  EXPECT_EQ(Field(sim, "clock"), kKept);
+  EXPECT_EQ(Field(demo, "result"), 0) << demo;
+  EXPECT_EQ(Field(demo, "clock"), kKept);
+  EXPECT_EQ(Field(demo, "score"), Field(sim, "score"));
+  EXPECT_EQ(Field(demo, "hp"), Field(sim, "hp"));
+}
+
+// A stage without clear targets and 10 seconds of a replay without input: a clear.
+std::string WriteClearingRun(const GameFolder& folder) {
+  testing::WriteTargetlessStage(folder.path("data/stage01.map"));
+  const std::string path = folder.path("clear.rpf").string();
+  auto buffer = std::make_unique<ReplayBuffer>();
+  EXPECT_TRUE(WriteReplayFile(path, ReplayHeader{1, 1, 600, 0}, *buffer));
+  return path;
+}
+
+// A timedemo watches a replay: a clear that beats the stored best time (none is stored) and
+// records that ask for best replays still write none, and make no replay/ folder.
+TEST(Timedemo, NeverWritesABestReplay) {
+  GameFolder folder;
+  folder.WritePictures();
+  const std::string path = WriteClearingRun(folder);
+  RecordsFile records = DefaultRecords();
+  records.autoSaveBestReplay = 1;
+  ASSERT_TRUE(WriteRecords(records, folder.path("common.dat")));
+
+  HeadlessPlatform platform;
+  Capture out;
+  ASSERT_EQ(RunTimedemo(platform.services(), path, "common.dat", out.file()), 0);
+  EXPECT_EQ(Field(out.Text(), "result"), kMissionCleared) << out.Text();
+  EXPECT_FALSE(std::filesystem::exists(folder.path("replay")));
 }
 
 TEST(Timedemo, UnreadableReplayFails) {

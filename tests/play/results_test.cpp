@@ -132,11 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{0, 0, 0, "damage bonus   I    A  0%AI     +0"}));
 
 // A new best time is announced (and its replay saved) only when the mission was faster than
-// the stored best, or none is stored; a user map never sets one.
+// the stored best, or none is stored; a user map never sets one, nor does a watched replay
+// (someone else's run, or one's own watched again).
 struct RecordCase {
   const char* name;
   int32_t mission, bestTime, missionClock;
   bool newRecord;
+  int32_t watched = 0;
 };
 
 class NewRecord : public ::testing::TestWithParam<RecordCase> {};
@@ -148,6 +150,7 @@ TEST_P(NewRecord, OnlyAFasterTimeBeatsTheBest) {
   f.Start(*map, 1, true, c.mission);
   PlayState& s = f.s();
   s.setup.bestTime = c.bestTime;
+  s.setup.watched = c.watched;
   s.missionClock = c.missionClock;
   ComputeResults(s);
   for (int i = 0; i < 2000 && s.result.state < 2; ++i) StepResult(s);
@@ -161,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Times, NewRecord,
                                            RecordCase{"faster", 3, 5001, 5000, true},
                                            RecordCase{"equal_keeps_the_old", 3, 5000, 5000, false},
                                            RecordCase{"slower", 3, 4999, 5000, false},
-                                           RecordCase{"user_map", kUserMission, -1, 5000, false}),
+                                           RecordCase{"user_map", kUserMission, -1, 5000, false},
+                                           RecordCase{"watched_none_stored", 3, -1, 5000, false, 1},
+                                           RecordCase{"watched_faster", 3, 5001, 5000, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Puts the result screen into the counting state with the given bonuses left.

@@ -86,12 +86,15 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
   setup.difficulty = options.difficulty;
   setup.mission = options.mapPath.empty() ? options.mission : kUserMission;
   const bool playback = !options.replayPath.empty();
+  int32_t replayRecords = 0;  // the records the played file holds: the playback ends there
   if (playback) {
     ReplayHeader header;
-    if (!ReadReplayFile(options.replayPath, header, world->replay, &error)) return 1;
+    if (!ReadReplayFile(options.replayPath, header, world->replay, &error, &replayRecords))
+      return 1;
     setup.difficulty = header.difficulty;
     setup.mission = header.mission;
     setup.startScore = header.startScore;
+    setup.watched = 1;
   }
   const bool fedInput = !options.inputPath.empty();
   if (fedInput) {
@@ -118,6 +121,8 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
 
   bool finished = false;
   for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    // As in the game's timedemo: a replay shorter than its mission stops at its last record.
+    if (playback && PlaybackRanOut(state, replayRecords)) break;
     sounds.ids.clear();
     NoInput(state.input);
     bool spaceEdge = false;
