@@ -18,7 +18,10 @@ void DrawMinimap(Renderer& renderer, const PlayState& play) {
   DrawSprite(renderer, left, 0, 0, 0, mapWidth / 2, mapHeight / 2, kSpriteBlack, 128, 0.0f, 0, 0.0f,
              0.0f);
   // The preview picture is 256 x 256 whatever the map's size; its map part lands on the quad.
-  DrawSprite(renderer, left, 0, 0, 0, 128, 128, kSpriteStageMinimap, 200, 0.0f, 0, 0.0f, 0.0f);
+  // A map without one (a user map saved without a preview) shows none: a quad without its
+  // texture would be a white square.
+  if (renderer.named[kTextureStageMinimap].handle != kNoTexture)
+    DrawSprite(renderer, left, 0, 0, 0, 128, 128, kSpriteStageMinimap, 200, 0.0f, 0, 0.0f, 0.0f);
 
   for (int32_t e = 0; e < play.enemies.count; ++e) {
     const Enemy& enemy = play.enemies.items[e];

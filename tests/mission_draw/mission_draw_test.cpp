@@ -203,6 +203,19 @@ TEST_F(MissionDraw, MinimapMarksEnemiesAndShip) {
   EXPECT_NEAR(ship[0].CornerRadius(), 4.0f * kSqrt2, 1e-3);
 }
 
+// A user map saved without a preview: the minimap keeps its backing and marks, and shows no
+// picture (no 256-pixel quad at all, textured or white).
+TEST_F(MissionDraw, MinimapWithoutAPreviewShowsNoPicture) {
+  EXPECT_FALSE(LoadStageTexture(game->renderer, "no-such-preview.bmp"));
+  Draw();
+  int wide = 0;
+  for (const RecordedQuad& quad : device.quads)
+    if (quad.corners[1].x - quad.corners[0].x == 256.0f && quad.corners[0].x == 984.0f) ++wide;
+  EXPECT_EQ(wide, 0);
+  EXPECT_FALSE(Quads(kNoTexture).empty());  // the black backing
+  EXPECT_FALSE(QuadsOf(kTexturePlayerShip).empty());
+}
+
 struct Icon {
   int x, y;
 };
