@@ -1,7 +1,9 @@
 #include "game/mission/mission_scene.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -109,7 +111,14 @@ bool PrepareMission(GameState& game, int mission) {
   auto map = std::make_unique<StageMap>();
   int32_t loaded = mission;
   std::string error;
+  errno = 0;
   if (!LoadStage(loaded, game.userMapName, ArchiveStageReader(), *map, &error)) {
+    if (mission == kUserMission) {
+      // The player chose this file: say why it is not played.
+      const int reason = errno;
+      TellUserMapUnreadable(game, reason != 0 ? error + " (" + std::strerror(reason) + ")" : error);
+      return false;
+    }
     std::fprintf(stderr, "mission %d: %s\n", mission, error.c_str());
     return false;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/play/play_state.h"
 #include "shared/archive/archive_reader.h"
 #include "shared/stagemap/stage_files.h"
 
@@ -18,7 +19,7 @@ int32_t WrapIndex(int32_t value, int32_t size) {
 }
 
 std::string StageFileName(int32_t mission, const std::string& userMapName) {
-  if (mission == 999) return userMapName;
+  if (mission == kUserMission) return userMapName;
   char name[32];
   std::snprintf(name, sizeof name, "stage%02d.map", mission);
   return name;
@@ -45,7 +46,11 @@ bool LoadStage(int32_t& mission, const std::string& userMapName, const StageMapR
     std::memset(&map, 0, sizeof map);
     const std::string name = StageFileName(mission, userMapName);
     if (!name.empty() && reader(name, map)) return true;
-    if (mission == 999) mission = 1;
+    // The player chose this file: another stage in its place would be a game nobody asked for.
+    if (mission == kUserMission) {
+      if (error != nullptr) *error = "cannot read the map file " + userMapName;
+      return false;
+    }
     if (mission <= 0) break;
     --mission;
   }

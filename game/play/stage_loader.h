@@ -1,7 +1,7 @@
 #pragma once
 // Loading a mission's stage map: "stage%02d.map" from the data archive (or loose in the data
 // folder) for a campaign mission, the chosen file for a user map (mission 999), with the
-// step-down to lower stage numbers when a file is missing. And making any map safe to play.
+// step-down to lower stage numbers when a campaign file is missing. And making any map safe to play.
 
 #include <cstdint>
 #include <functional>
@@ -18,10 +18,11 @@ using StageMapReader = std::function<bool(const std::string& fileName, StageMap&
 // path (a user map kept outside that folder) is read as it is.
 StageMapReader ArchiveStageReader(const std::string& dataFolder = "data");
 
-// Loads the stage for `mission` into `map`. A missing file is replaced by the next lower stage
-// number (a missing user map first by stage 1, so it falls back to stage 0), and `mission` is
-// lowered with it. Stage 0 is the last one tried: when even that is missing, `error` says so
-// and the result is false. A short file leaves the rest of the map zero.
+// Loads the stage for `mission` into `map`. A missing campaign file is replaced by the next
+// lower stage number, and `mission` is lowered with it. Stage 0 is the last one tried: when
+// even that is missing, `error` says so and the result is false. A user map (mission 999) that
+// cannot be read is not replaced: false, with the file named in `error`. A short file leaves
+// the rest of the map zero.
 bool LoadStage(int32_t& mission, const std::string& userMapName, const StageMapReader& reader,
                StageMap& map, std::string* error);
 

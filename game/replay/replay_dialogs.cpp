@@ -131,11 +131,14 @@ int ChooseUserMap(GameState& game) {
   game.userMapName.clear();
   const std::string chosen = RunGameFileDialog(game, request);
   if (chosen.empty()) return 0;
-  const fs::path path(chosen);
-  // A map in data/ is kept by its name, as the archive reader looks it up there.
-  game.userMapName = fs::equivalent(path.parent_path(), data, code) ? path.filename().string()
-                                                                    : path.string();
+  // Kept by its full path, also in data/: looked up by name there, a map named like a shipped
+  // stage would be the archive's stage, and a name with ".." would be refused as a path.
+  game.userMapName = chosen;
   return kDialogChose;
+}
+
+void TellUserMapUnreadable(GameState& game, const std::string& detail) {
+  Tell(game, "マップファイルを読み込めませんでした。", "The map file could not be read.", detail);
 }
 
 void StartBestReplaySave(GameState& game) {

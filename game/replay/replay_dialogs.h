@@ -28,9 +28,12 @@ bool LoadReplayFile(GameState& game, const std::string& path, std::string* error
 // that cannot be written is told to the player; the game goes on.
 void SaveReplayWithDialog(GameState& game);
 
-// Title menu, E: a map chosen in data/ (kept by its name) or anywhere else (kept by its full
-// path) becomes the user stage. 99 when chosen, else 0.
+// Title menu, E: a map chosen in data/ or anywhere else becomes the user stage, kept by its
+// full path. 99 when chosen, else 0.
 int ChooseUserMap(GameState& game);
+
+// Tells the player that the chosen user map cannot be played, and why (`detail`).
+void TellUserMapUnreadable(GameState& game, const std::string& detail);
 
 // Result sequence, new best time: writes "stage%03d_%s_best.rpf" in replay/ on the saver's
 // thread when the records ask for it.

@@ -114,7 +114,7 @@ struct GameState {
   std::array<int, kWeaponCount> shotsFired{};
   std::array<int, kWeaponCount> shotsHit{};
   int drawCountdown = 1;          // frames left until the next drawn frame; 1 = draw now
-  std::string userMapName;        // the user map (mission 999), a file name in data/
+  std::string userMapName;        // the user map (mission 999): the chosen file's full path
 
   // The mission just played (recording) or the replay being watched (playback), and how many
   // of its records hold it: all of them while a mission records, a file's own records once one

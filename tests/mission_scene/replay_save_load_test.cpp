@@ -131,18 +131,59 @@ TEST(ReplaySaveLoad, CancelledDialogsChangeNothing) {
   EXPECT_EQ(game.userMapName, "");
 }
 
-TEST(ReplaySaveLoad, AMapInDataIsKeptByNameAndOneElsewhereByPath) {
+// A map chosen with E is the map played, wherever it lies and whatever its name: one named like
+// a shipped stage (data/stage01.map is the "shipped" one here), one with ".." in its name, one
+// outside data/. One that cannot be read is told to the player, who is back at the title.
+TEST(ReplaySaveLoad, TheChosenMapIsWhatIsPlayedOrThePlayerIsToldWhy) {
+  struct Case {
+    const char* path;  // in the working folder
+    bool written;
+  };
+  const Case cases[] = {
+      {"data/Stage01.map", true},
+      {"data/my..map", true},
+      {"maps/stage03.map", true},
+      {"data/gone.map", false},
+  };
   SceneRun run;
   GameState& game = run.game();
-  StandInDialogs inData(run.folder().path("data/mine.map").string());
-  game.platform.dialogs = &inData;
-  EXPECT_EQ(ChooseUserMap(game), kDialogChose);
-  EXPECT_EQ(game.userMapName, "mine.map");
-  EXPECT_EQ(inData.asked[0].title, "Duskrift マップファイル読み込み");
-  StandInDialogs elsewhere(run.folder().path("maps/stage03.map").string());
-  game.platform.dialogs = &elsewhere;
-  EXPECT_EQ(ChooseUserMap(game), kDialogChose);
-  EXPECT_EQ(game.userMapName, run.folder().path("maps/stage03.map").string());
+  int reads = 0;
+  run.SetScript([&reads](GameState& g, ScriptedInput&, int) {
+    if (++reads > 30) g.quitFlag = true;  // it plays: enough seen
+  });
+  auto chosen = test::EmptyMap(23, 17);
+  test::FillCells(*chosen, 0, 14, 22, 16, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::filesystem::path path = run.folder().path(c.path);
+    std::filesystem::create_directories(path.parent_path());
+    if (c.written) {
+      ASSERT_TRUE(WriteStageMapFile(path, *chosen));
+    }
+    StandInDialogs dialogs(path.string());
+    game.platform.dialogs = &dialogs;
+    ASSERT_EQ(ChooseUserMap(game), kDialogChose);
+    EXPECT_EQ(dialogs.asked[0].title, "Duskrift マップファイル読み込み");
+    EXPECT_EQ(game.userMapName, path.string());
+
+    reads = 0;
+    game.quitFlag = false;
+    run.platform().window.notices.clear();
+    game.replayMode = kReplayRecording;
+    const int quit = RunMission(game, kUserMission);
+    if (c.written) {
+      EXPECT_EQ(quit, 1);
+      EXPECT_EQ(game.play.setup.mission, kUserMission);
+      EXPECT_EQ(game.play.map.width, 23);
+      EXPECT_TRUE(run.platform().window.notices.empty());
+    } else {
+      EXPECT_EQ(quit, 0);
+      EXPECT_EQ(game.missionResult, kMissionBackToTitle);
+      ASSERT_EQ(run.platform().window.notices.size(), 1u);
+      EXPECT_NE(run.platform().window.notices[0].find(path.string()), std::string::npos)
+          << run.platform().window.notices[0];
+    }
+  }
 }
 
 // Presses fire button 1 now and then, so the result screen goes on; notes whether the

@@ -177,13 +177,17 @@ TEST(LoadStage, StepsDownToTheNextStageThatExists) {
             (std::vector<std::string>{"stage05.map", "stage04.map", "stage03.map", "stage02.map"}));
 }
 
-TEST(LoadStage, MissingUserMapFallsBackToStageZero) {
+// The player chose the file: no campaign stage stands in for it.
+TEST(LoadStage, MissingUserMapIsAnErrorThatNamesIt) {
   std::vector<std::string> asked;
   auto map = EmptyMap(1, 1);
   int32_t mission = 999;
-  ASSERT_TRUE(LoadStage(mission, "mine.map", FakeReader({"stage00.map"}, &asked), *map, nullptr));
-  EXPECT_EQ(mission, 0);
-  EXPECT_EQ(asked, (std::vector<std::string>{"mine.map", "stage00.map"}));
+  std::string error;
+  EXPECT_FALSE(LoadStage(mission, "/maps/mine.map",
+                         FakeReader({"stage00.map", "stage01.map"}, &asked), *map, &error));
+  EXPECT_EQ(mission, 999);
+  EXPECT_EQ(asked, (std::vector<std::string>{"/maps/mine.map"}));
+  EXPECT_NE(error.find("/maps/mine.map"), std::string::npos) << error;
 }
 
 TEST(LoadStage, NothingToReadIsAnError) {
