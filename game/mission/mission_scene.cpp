@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -214,6 +215,7 @@ int RunMissionFrames(GameState& game, int mission) {
   game.snapshot.fireButton1 = game.snapshot.fireButton2 = 0;
   SceneFrames frames;
   if (!BeginSceneFrames(game, frames)) return 1;
+  game.frameCounters.firstFrame = std::chrono::steady_clock::now();
   TakeMissionInput(game);
 
   while (true) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -49,10 +50,12 @@ struct InputSnapshot {
   std::array<std::uint8_t, kKeyStateSize> previousKeys{};  // for key edges
 };
 
-// Frames counted for a timedemo: mission logic frames, and frames drawn and presented.
+// Frames counted for a timedemo: mission logic frames, and frames drawn and presented, and
+// when the mission's first frame began (wall time).
 struct FrameCounters {
   std::int64_t missionFrames = 0;
   std::int64_t drawn = 0;
+  std::chrono::steady_clock::time_point firstFrame = std::chrono::steady_clock::now();
 };
 
 // One backdrop particle: x, y, dx, dy, kind (diagonal field) or age, angle, speed, -, kind

@@ -8,6 +8,7 @@
 #include "game/play/mission.h"
 #include "game/replay/replay_dialogs.h"
 #include "game/shell/startup.h"
+#include "game/shell/timedemo_window.h"
 
 namespace dusk {
 namespace {
@@ -38,8 +39,12 @@ bool LoadTimedemoReplay(GameState& game, const std::string& path) {
 
 int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
                 const std::string& recordsPath, std::FILE* out) {
+  TimedemoWindow window(*platform.window);
+  PlatformServices services = platform;
+  services.window = &window;
+  services.dialogs = nullptr;  // nothing to save or choose: no dialog either
   auto game = std::make_unique<GameState>();
-  ConstructGameState(*game, platform, recordsPath);
+  ConstructGameState(*game, services, recordsPath);
   if (!LoadTimedemoReplay(*game, replayPath)) return 1;
   UseDesignSize(*game);
   if (!OpenGameWindow(*game)) {
@@ -53,10 +58,11 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
     game->difficultyNames = {"easy", "normal", "hard", "nightmare", "inferno"};
     game->frameCounters = FrameCounters{};
 
-    const auto start = std::chrono::steady_clock::now();
     const int quit = RunMission(*game, game->currentMission);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // From the mission's first frame: loading the stage is not drawing.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                         game->frameCounters.firstFrame)
+                               .count();
 
     const PlayState& play = game->play;
     const long long drawn = game->frameCounters.drawn;

@@ -188,6 +188,33 @@ TEST(Timedemo, NeverWritesABestReplay) {
   EXPECT_FALSE(std::filesystem::exists(folder.path("replay")));
 }
 
+// A timedemo is a benchmark: it never waits for the focus (its window here never has it) and
+// never stops at a box; what a box would say is printed.
+TEST(Timedemo, NeverWaitsForFocusNorShowsABox) {
+  GameFolder folder;
+  folder.WritePictures();
+  const std::string path = WriteClearingRun(folder);
+  HeadlessPlatform unfocused;
+  unfocused.window.active = false;
+  // A run that waited for the focus would wait for ever: the test closes it after ten minutes
+  // of virtual time (the timedemo itself never sleeps).
+  unfocused.window.onPump = [&unfocused](int) {
+    if (unfocused.clock.NowMs() > 600000) unfocused.window.closeRequests = 1;
+  };
+  Capture out;
+  ASSERT_EQ(RunTimedemo(unfocused.services(), path, "common.dat", out.file()), 0);
+  EXPECT_EQ(Field(out.Text(), "result"), kMissionCleared) << out.Text();
+  // Every frame but the last, which ends the mission, was drawn: none was skipped waiting.
+  EXPECT_EQ(Field(out.Text(), "drawn"), Field(out.Text(), "frames") - 1);
+
+  HeadlessPlatform noDevice;
+  noDevice.device.failCreate = true;  // the device failure is told in a box in the game
+  Capture failed;
+  EXPECT_EQ(RunTimedemo(noDevice.services(), path, "common.dat", failed.file()), 1);
+  EXPECT_TRUE(noDevice.window.errors.empty());
+  EXPECT_TRUE(noDevice.window.notices.empty());
+}
+
 TEST(Timedemo, UnreadableReplayFails) {
   GameFolder folder;
   HeadlessPlatform platform;
