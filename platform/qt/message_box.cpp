@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/qt/modal_guard.h"
 #include "platform/qt/qt_application.h"
 
 namespace dusk {
@@ -21,7 +22,8 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 
 }  // namespace
 
-bool ShowMessageBox(MessageIcon icon, const std::string& caption, const std::string& text) {
+bool ShowMessageBox(MessageIcon icon, const std::string& caption, const std::string& text,
+                    const ModalOwner& owner) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   if (!EnsureQtApplication()) return false;
   QMessageBox box(QtIcon(icon), QString::fromUtf8(caption), QString::fromUtf8(text),
@@ -30,6 +32,7 @@ bool ShowMessageBox(MessageIcon icon, const std::string& caption, const std::str
   box.setEscapeButton(QMessageBox::Ok);
   // Above every other window, with the keyboard, so that Return answers it at once.
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  ModalGuard guard(box, owner);
   box.show();
   box.raise();
   box.activateWindow();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/qt/modal_guard.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_translations.h"
 
@@ -27,6 +28,7 @@ std::string QtFileDialogs::Run(const FileDialogRequest& request) {
   dialog.setDefaultSuffix(QString::fromStdString(request.suffix));
   if (!request.initialName.empty()) dialog.selectFile(QString::fromStdString(request.initialName));
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  ModalGuard guard(dialog, owner ? owner() : ModalOwner{});
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return {};

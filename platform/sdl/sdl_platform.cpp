@@ -33,6 +33,7 @@ SdlPlatform::SdlPlatform() {
   parts_ = std::make_unique<Parts>();
   parts_->window.onWheel = [this](int notches) { parts_->input.AddWheel(notches); };
   parts_->window.onDeviceReset = [this] { parts_->device.NoteDeviceReset(); };
+  parts_->dialogs.owner = [this] { return parts_->window.DialogOwner(); };
   // The picture drawn last, saved in screenshots/ of the working folder.
   parts_->window.onScreenshot = [this] {
     SaveScreenshot(parts_->window, parts_->device, "screenshots");

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/sdl/sdl_native_window.h"
+
 namespace dusk {
 
 SdlWindow::~SdlWindow() { Close(); }
@@ -119,7 +121,7 @@ void SdlWindow::ShowMessage(MessageIcon icon, const std::string& caption,
   const bool fullScreen =
       window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (fullScreen) SDL_SetWindowFullscreen(window_, 0);
-  if (!ShowMessageBox(icon, caption, text)) {
+  if (!ShowMessageBox(icon, caption, text, DialogOwner())) {
     // No Qt display: SDL's own box (a Wayland session without Qt's Wayland plugin).
     const Uint32 flags = icon == MessageIcon::kError     ? SDL_MESSAGEBOX_ERROR
                          : icon == MessageIcon::kWarning ? SDL_MESSAGEBOX_WARNING
@@ -127,7 +129,24 @@ void SdlWindow::ShowMessage(MessageIcon icon, const std::string& caption,
     SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
   }
   if (fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (window_) SDL_RaiseWindow(window_);
+  TakeFocusBack();
+}
+
+ModalOwner SdlWindow::DialogOwner() {
+  ModalOwner owner;
+  owner.x11Window = X11WindowOf(window_);
+  // SDL turns SIGTERM and SIGINT into a quit event, but only when its events are pumped; the
+  // event stays queued for the game's own pump once the dialog is closed.
+  owner.quitRequested = [] { return SDL_QuitRequested(); };
+  owner.afterClose = [this] { TakeFocusBack(); };
+  return owner;
+}
+
+void SdlWindow::TakeFocusBack() {
+  if (!window_) return;
+  SDL_RaiseWindow(window_);
+  // Asks the X server directly: no window manager may be there to act on the raise request.
+  SDL_SetWindowInputFocus(window_);
 }
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/modal_owner.h"
 #include "platform/raw_input.h"
 #include "platform/picture_area.h"
 #include "platform/window.h"
@@ -37,6 +38,13 @@ class SdlWindow final : public Window {
                    const std::string& text) override;
 
   SDL_Window* handle() const { return window_; }
+  // What the game's dialogs and boxes know of this window: its X11 id (they stay above it),
+  // SDL's quit request (SIGTERM, SIGINT) that closes them, and the focus taken back once they
+  // are gone.
+  ModalOwner DialogOwner();
+  // Raises the window and gives it the keyboard focus, as a window manager would when a dialog
+  // of its own closes; without one the focus would stay on the root window.
+  void TakeFocusBack();
   const InputTaps& taps() const { return taps_; }
   // Where the drawing device shows the back buffer; none while no device draws.
   const std::optional<PictureArea>& pictureArea() const { return pictureArea_; }

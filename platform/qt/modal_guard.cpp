@@ -1,0 +1,44 @@
+#include "platform/qt/modal_guard.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace dusk {
+namespace {
+
+constexpr int kQuitPollMs = 100;
+
+}  // namespace
+
+ModalGuard::ModalGuard(QDialog& dialog, ModalOwner owner)
+    : dialog_(dialog), owner_(std::move(owner)) {
+  // Only Qt's X11 platform can stand a QWindow in for a window of another toolkit.
+  if (owner_.x11Window != 0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    gameWindow_ = QWindow::fromWinId(static_cast<WId>(owner_.x11Window));
+    dialog_.winId();  // makes the dialog's native window, whose owner is set next
+    if (gameWindow_ && dialog_.windowHandle())
+      dialog_.windowHandle()->setTransientParent(gameWindow_);
+  }
+  if (owner_.quitRequested) {
+    quitPoll_ = new QTimer(&dialog_);
+    QObject::connect(quitPoll_, &QTimer::timeout, &dialog_, [this] {
+      if (!owner_.quitRequested()) return;
+      closedByQuit_ = true;
+      dialog_.done(QDialog::Rejected);
+    });
+    quitPoll_->start(kQuitPollMs);
+  }
+}
+
+ModalGuard::~ModalGuard() {
+  delete quitPoll_;
+  if (gameWindow_) {
+    if (dialog_.windowHandle()) dialog_.windowHandle()->setTransientParent(nullptr);
+    delete gameWindow_;  // a foreign window: the game's own window is not touched
+  }
+  if (owner_.afterClose) owner_.afterClose();
+}
+
+}  // namespace dusk
