@@ -10,6 +10,7 @@ namespace dusk {
 
 struct ModalOwner {
   unsigned long x11Window = 0;         // the game window's X11 id; 0 when there is none
+  int x = 0, y = 0, width = 0, height = 0;  // where it is on the screen; width 0: unknown
   std::function<bool()> quitRequested;  // polled while the dialog is open; true closes it
   std::function<void()> afterClose;     // e.g. take the keyboard focus back
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/modal_guard.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -9,6 +10,27 @@ namespace dusk {
 namespace {
 
 constexpr int kQuitPollMs = 100;
+
+// Centres the dialog over the game window as it shows (its size is final then). Qt would
+// centre it over its transient parent, but knows nothing of a foreign window's place and puts
+// it in the screen's corner.
+class CentreOverOwner final : public QObject {
+ public:
+  CentreOverOwner(QDialog& dialog, const ModalOwner& owner)
+      : QObject(&dialog), dialog_(dialog), owner_(owner.x, owner.y, owner.width, owner.height) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+      const QSize size = dialog_.frameGeometry().size();
+      dialog_.move(owner_.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+  QRect owner_;
+};
 
 }  // namespace
 
@@ -20,6 +42,10 @@ ModalGuard::ModalGuard(QDialog& dialog, ModalOwner owner)
     dialog_.winId();  // makes the dialog's native window, whose owner is set next
     if (gameWindow_ && dialog_.windowHandle())
       dialog_.windowHandle()->setTransientParent(gameWindow_);
+  }
+  if (owner_.width > 0 && owner_.height > 0) {
+    centring_ = new CentreOverOwner(dialog_, owner_);
+    dialog_.installEventFilter(centring_);
   }
   if (owner_.quitRequested) {
     quitPoll_ = new QTimer(&dialog_);
@@ -34,6 +60,7 @@ ModalGuard::ModalGuard(QDialog& dialog, ModalOwner owner)
 
 ModalGuard::~ModalGuard() {
   delete quitPoll_;
+  delete centring_;
   if (gameWindow_) {
     if (dialog_.windowHandle()) dialog_.windowHandle()->setTransientParent(nullptr);
     delete gameWindow_;  // a foreign window: the game's own window is not touched

@@ -135,6 +135,10 @@ void SdlWindow::ShowMessage(MessageIcon icon, const std::string& caption,
 ModalOwner SdlWindow::DialogOwner() {
   ModalOwner owner;
   owner.x11Window = X11WindowOf(window_);
+  if (window_) {
+    SDL_GetWindowPosition(window_, &owner.x, &owner.y);
+    SDL_GetWindowSize(window_, &owner.width, &owner.height);
+  }
   // SDL turns SIGTERM and SIGINT into a quit event, but only when its events are pumped; the
   // event stays queued for the game's own pump once the dialog is closed.
   owner.quitRequested = [] { return SDL_QuitRequested(); };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -35,6 +36,7 @@ enum class Kind { kFileDialog, kMessageBox };
 struct Seen {
   bool shown = false;
   unsigned long ownerWindow = 0;  // the X11 id of the window it is transient for
+  QPoint centre;                  // of the dialog on the screen
   bool stillOpen = false;         // the test had to close it itself
 };
 
@@ -52,6 +54,7 @@ void OnNextDialog(Seen& seen, std::function<void(QDialog&)> act, int closeAfterM
     const QWindow* handle = dialog->windowHandle();
     if (handle && handle->transientParent())
       seen.ownerWindow = static_cast<unsigned long>(handle->transientParent()->winId());
+    seen.centre = dialog->frameGeometry().center();
     dialog->activateWindow();
     QTimer::singleShot(300, dialog, [dialog, act] { act(*dialog); });
     QTimer::singleShot(closeAfterMs, [dialog, &seen] {
@@ -130,6 +133,12 @@ TEST_P(DialogsOverTheGame, BelongToTheGameWindowWhichHasTheFocusAgainAfterwards)
   EXPECT_FALSE(gameActiveWhileOpen) << "the dialog never had the focus: nothing was tried";
   EXPECT_FALSE(seen.stillOpen);
   EXPECT_EQ(seen.ownerWindow, X11WindowOf(window_->handle()));
+  // Centred over the game window, not in the screen's corner.
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_->handle(), &x, &y);
+  SDL_GetWindowSize(window_->handle(), &width, &height);
+  EXPECT_NEAR(seen.centre.x(), x + width / 2, 2);
+  EXPECT_NEAR(seen.centre.y(), y + height / 2, 2);
   EXPECT_TRUE(PumpUntil([this] { return window_->IsActive(); }))
       << "the game window never had the keyboard focus back";
 }
