@@ -56,6 +56,10 @@ BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
 
   autoSaveReplay_ = new QCheckBox(tr("各ステージの最速クリア時にリプレイデータを自動保存する"), this);
   SetPageTooltip(autoSaveReplay_, tr("最速タイムの時、自動的にリプレイを保存するときにチェックします。"));
+  showGhost_ = new QCheckBox(tr("最速クリア時のゴーストを表示する"), this);
+  SetPageTooltip(showGhost_,
+                 tr("最速リプレイのある面で、その時の自機を半透明で一緒に飛ばし、\n"
+                    "目標を破壊するたびにタイム差を表示するときにチェックします。"));
 
   auto* form = new QFormLayout;
   form->addRow(tr("DirectXデバイス"), device_);
@@ -79,6 +83,7 @@ BasicPage::BasicPage(QWidget* parent) : QWidget(parent) {
   layout->addLayout(form);
   layout->addWidget(cpuGroup);
   layout->addWidget(autoSaveReplay_);
+  layout->addWidget(showGhost_);
   layout->addStretch();
 }
 
@@ -98,6 +103,7 @@ void BasicPage::ShowRecords(const RecordsFile& records) {
   ShowFlag(sse_, records.useSse);
   ShowFlag(amd3DNow_, records.use3DNow);
   ShowFlag(autoSaveReplay_, records.autoSaveBestReplay);
+  showGhost_->setChecked(ShowsGhost(records));
 }
 
 void BasicPage::TakeSettings(RecordsFile& records) const {
@@ -112,6 +118,7 @@ void BasicPage::TakeSettings(RecordsFile& records) const {
   records.useSse = TakeFlag(sse_);
   records.use3DNow = TakeFlag(amd3DNow_);
   records.autoSaveBestReplay = TakeFlag(autoSaveReplay_);
+  records.ghostHidden = showGhost_->isChecked() ? 0 : 1;
 }
 
 }  // namespace dusk

@@ -30,6 +30,7 @@ class BasicPage : public QWidget {
   QComboBox* languageList() const { return language_; }
   QCheckBox* sseBox() const { return sse_; }
   QCheckBox* amd3DNowBox() const { return amd3DNow_; }
+  QCheckBox* showGhostBox() const { return showGhost_; }
 
  private:
   QComboBox* device_;
@@ -43,6 +44,7 @@ class BasicPage : public QWidget {
   QCheckBox* sse_;
   QCheckBox* amd3DNow_;
   QCheckBox* autoSaveReplay_;
+  QCheckBox* showGhost_;
 };
 
 }  // namespace dusk

@@ -1,5 +1,5 @@
-// The title's config page: music and effect levels, difficulty and language. Every change
-// is heard or seen at once and written to "common.dat" at once.
+// The title's config page: music and effect levels, difficulty, language and the best run's
+// ghost. Every change is heard or seen at once and written to "common.dat" at once.
 
 #include "game/frontend/menu_drawing.h"
 #include "game/frontend/title_scene.h"
@@ -32,9 +32,14 @@ const OptionPlace kLanguages[2] = {
     {407, 520, &title_sheet::kJapanese, kMenuLabelTexture, 404},
     {530, 659, &title_sheet::kEnglish, kMenuLabelTexture, 527},
 };
-constexpr float kDifficultyY = 448.0f, kLanguageY = 498.0f;
+const OptionPlace kGhostOptions[2] = {
+    {407, 482, &title_sheet::kOn, kMenuLabelTexture, 405},
+    {492, 572, &title_sheet::kOff, kMenuLabelTexture, 490},
+};
+constexpr float kDifficultyY = 448.0f, kLanguageY = 498.0f, kGhostY = 548.0f;
+constexpr float kExitY = 600.0f;
 
-bool OnExit(float x, float y) { return x > 450 && x < 575 && y > 550 && y <= 580; }
+bool OnExit(float x, float y) { return x > 450 && x < 575 && y > kExitY && y <= kExitY + 30; }
 
 // The level box under x (the highest that matches), 0 for none.
 int LevelAt(float x) {
@@ -100,6 +105,12 @@ bool Click(GameState& game, float x, float y) {
     records.menuLanguage = chosen;
     return true;
   }
+  if (y > 550 && y <= 580) {
+    const int chosen = OptionAt(kGhostOptions, x, 2);
+    if (chosen < 0) return false;
+    records.ghostHidden = chosen;  // 0 "on", 1 "off"
+    return true;
+  }
   return false;
 }
 
@@ -152,21 +163,24 @@ void DrawConfigPage(GameState& game, const TitleScene& scene, int alpha) {
     DrawMenuText(renderer, "effect", 200, 400, alpha);
     DrawMenuText(renderer, "defficulty", 72, 450, alpha);
     DrawMenuText(renderer, "  language", 72, 500, alpha);
-    DrawMenuText(renderer, "exit", 455, 550, alpha);
+    DrawMenuText(renderer, "     ghost", 72, 550, alpha);
+    DrawMenuText(renderer, "exit", 455, kExitY, alpha);
   } else {
     DrawPicture(renderer, kMenuLabelTexture, title_sheet::kMusicLabel, 200, 350, alpha);
     DrawPicture(renderer, kMenuLabelTexture, title_sheet::kEffectLabel, 200, 400, alpha);
     DrawPicture(renderer, kMenuLabelTexture, title_sheet::kDifficultyLabel, 200, 450, alpha);
     DrawPicture(renderer, kMenuLabelTexture, title_sheet::kLanguageLabel, 200, 500, alpha);
-    DrawPicture(renderer, kMenuLabelTexture, title_sheet::kExit, 455, 550, alpha);
+    DrawPicture(renderer, kMenuLabelTexture, title_sheet::kGhostLabel, 200, 550, alpha);
+    DrawPicture(renderer, kMenuLabelTexture, title_sheet::kExit, 455, kExitY, alpha);
   }
   DrawLevelRow(renderer, kMusicRowY, records.musicVolume, records.musicOn != 0, alpha);
   DrawLevelRow(renderer, kEffectRowY, records.effectVolume, records.effectsOn != 0, alpha);
   DrawOptions(renderer, kDifficulties, UnlockedDifficulty(game) + 1, records.difficulty,
               kDifficultyY, alpha);
   DrawOptions(renderer, kLanguages, 2, records.menuLanguage, kLanguageY, alpha);
+  DrawOptions(renderer, kGhostOptions, 2, ShowsGhost(records) ? 0 : 1, kGhostY, alpha);
   if (scene.page == kConfigPage && scene.highlight.alpha > 0)
-    DrawHighlightBar(renderer, 441, 548, 150, scene.highlight.alpha, scene.pulse.b);
+    DrawHighlightBar(renderer, 441, kExitY - 2, 150, scene.highlight.alpha, scene.pulse.b);
 }
 
 }  // namespace dusk

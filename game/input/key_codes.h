@@ -11,17 +11,27 @@ inline constexpr std::uint8_t kKeyDown = 0x80;
 
 // Key codes the game looks at by name.
 inline constexpr int kKeyEscape = 0x01;
+inline constexpr int kKeyMinus = 0x0C;
+inline constexpr int kKeyEquals = 0x0D;  // "+" on most layouts
 inline constexpr int kKeyE = 0x12;
 inline constexpr int kKeyR = 0x13;
+inline constexpr int kKeyP = 0x19;
 inline constexpr int kKeyReturn = 0x1C;
 inline constexpr int kKeyLeftControl = 0x1D;
 inline constexpr int kKeyS = 0x1F;
 inline constexpr int kKeyL = 0x26;
+inline constexpr int kKeyPeriod = 0x34;
 inline constexpr int kKeyLeftAlt = 0x38;
 inline constexpr int kKeySpace = 0x39;
+inline constexpr int kKeyNumpadMinus = 0x4A;
+inline constexpr int kKeyNumpadPlus = 0x4E;
 inline constexpr int kKeyF12 = 0x58;
 inline constexpr int kKeyNumpadEnter = 0x9C;
 inline constexpr int kKeyRightAlt = 0xB8;
+inline constexpr int kKeyPause = 0xC5;
+inline constexpr int kKeyArrowUp = 0xC8;
+inline constexpr int kKeyArrowRight = 0xCD;
+inline constexpr int kKeyArrowDown = 0xD0;
 
 // Game key codes of the letters A to Z, in alphabetical order (typed cheat codes).
 inline constexpr std::uint8_t kLetterKeys[26] = {

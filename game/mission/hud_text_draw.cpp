@@ -1,8 +1,9 @@
-// The heads-up display's texts: replay notice, score, special stocks, targets and mission
+// The heads-up display's texts: replay notice with the playback speed and frame, score, special stocks, targets and mission
 // clock, best time and mission label.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "game/mission/mission_draw_steps.h"
 #include "game/render/text.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kNoFlip = -1.0f;
 constexpr int kHudAlpha = 200;
+constexpr float kSmallGlyph = 16.0f;
 
 void Large(Renderer& renderer, const char* text, int digitSet, float x, float y, int alpha) {
   DrawTextLarge(renderer, text, digitSet, x, y, 1, alpha, kNoFlip);
@@ -45,6 +47,14 @@ void DrawHudTexts(Renderer& renderer, const GameState& game) {
       Large(renderer, "demo play", 0, 368, 150, 150);
     else
       Large(renderer, "replay", 1, 416, 150, 150);
+    // Below it the playback speed (or the pause) and the frame being shown.
+    if (game.playback.paused)
+      std::snprintf(text, sizeof text, "pause  %06d", play.missionClock);
+    else
+      std::snprintf(text, sizeof text, "x%s  %06d", PlaybackSpeedText(game.playback),
+                    play.missionClock);
+    const float width = static_cast<float>(std::strlen(text)) * kSmallGlyph;
+    DrawTextSmall(renderer, text, 0, (kViewWidth - width) / 2, 186, 1, 150);
   }
 
   std::snprintf(text, sizeof text, "score %10d", play.score);

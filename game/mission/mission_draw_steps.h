@@ -19,11 +19,16 @@ void DrawWorldEffects(Renderer& renderer, const PlayState& play, const WorldView
 void DrawEnemyShots(Renderer& renderer, const PlayState& play, const WorldView& view);
 void DrawPlayerShots(Renderer& renderer, const PlayState& play, const WorldView& view);
 void DrawEnemyMarkers(Renderer& renderer, const PlayState& play, const WorldView& view);
+// The best run's ghost ship, when one flies along.
+void DrawGhost(Renderer& renderer, const PlayState& play, const GhostRun& ghost,
+               const WorldView& view);
 // The ship, the effects on it, the off-screen hit markers and the low-value warnings.
 void DrawShip(Renderer& renderer, const PlayState& play);
 
 // The heads-up display.
 void DrawHudTexts(Renderer& renderer, const GameState& game);
+// The clock against the ghost at the last passed target, once there is one.
+void DrawGhostDifference(Renderer& renderer, const GhostSplit& split);
 void DrawGauges(Renderer& renderer, const PlayState& play);
 void DrawMinimap(Renderer& renderer, const PlayState& play);
 void DrawWeaponCarousel(Renderer& renderer, const PlayState& play);

@@ -20,9 +20,11 @@ void DrawMissionPicture(GameState& game) {
   DrawEnemyShots(renderer, play, view);
   DrawPlayerShots(renderer, play, view);
   DrawEnemyMarkers(renderer, play, view);
+  DrawGhost(renderer, play, game.ghost, view);
   DrawShip(renderer, play);
 
   DrawHudTexts(renderer, game);
+  DrawGhostDifference(renderer, game.ghostSplit);
   DrawGauges(renderer, play);
   DrawMinimap(renderer, play);
   DrawWeaponCarousel(renderer, play);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "game/play/sound_requests.h"
 #include "game/play/stage_loader.h"
 #include "game/render/textures.h"
+#include "game/replay/ghost_run.h"
 #include "game/replay/replay_dialogs.h"
 #include "game/replay/replay_step.h"
 #include "game/shell/frame_gate.h"
@@ -55,28 +57,34 @@ int32_t LowestRankingScore(const GameState& game) {
   return lowest;
 }
 
+// A new best time in live play: its recording is kept as the ghost of the next run, whether or
+// not the records have it written to a file.
+void KeepSessionBest(GameState& game) {
+  if (game.replayMode != kReplayRecording || game.play.setup.mission == kUserMission) return;
+  KeptRun& kept = game.sessionBest;
+  kept.header = HeaderForMission(game.play, game.missionStartScore);
+  const int32_t count = std::clamp(kept.header.frameCount, 0, kReplayFrames);
+  kept.frames.assign(game.replay.frames, game.replay.frames + count);
+}
+
 // Hands the frame's music and fade-out requests to the music thread.
 void ForwardRequests(GameState& game) {
   MissionRequests& requests = game.play.requests;
   if (requests.music) game.sound.Music().RequestMusic(requests.music);
   if (requests.musicFadeOut) game.sound.Music().RequestFadeOut();
   const bool userStage = game.play.setup.mission == kUserMission;
-  if (requests.saveBestReplay && !userStage) StartBestReplaySave(game);
+  if (requests.saveBestReplay && !userStage) {
+    StartBestReplaySave(game);
+    KeepSessionBest(game);
+  }
   // A user stage's replay cannot be watched from a file, so its result screen ignores S.
   if (requests.saveReplayDialog && !userStage && !game.timedemo) SaveReplayWithDialog(game);
   requests = MissionRequests{};
 }
 
-// The result screen waits for fire button 1 in these states; a timedemo presses it.
-bool ResultWaitsForPress(const ResultSequence& result) {
-  return result.active == kResultRunning &&
-         (result.state == 3 || result.state == 4 || result.state == 6);
-}
-
-// The frame's input: devices read, snapshot taken, copied into the simulation's input, then
-// the replay step records it or replaces it by the recorded frame.
-void TakeMissionInput(GameState& game) {
-  ReadFrameInput(game);
+// The snapshot copied into the simulation's input, then the replay step records it or
+// replaces it by the recorded frame.
+void FeedMissionInput(GameState& game) {
   InputSnapshot& snap = game.snapshot;
   PlayInput& input = game.play.input;
   input.cursorWindowX = snap.cursorX;
@@ -95,6 +103,46 @@ void TakeMissionInput(GameState& game) {
   // The wheel goes on from the weapon a replay showed.
   snap.weaponSelector = SelectedWeapon(input);
   if (game.timedemo && ResultWaitsForPress(game.play.result)) input.fire1 = 1;
+}
+
+// The frame's input: devices read, snapshot taken and fed to the simulation.
+void TakeMissionInput(GameState& game) {
+  ReadFrameInput(game);
+  FeedMissionInput(game);
+}
+
+// A replay or demo being watched, not yet over: the playback keys apply (not in a timedemo).
+bool Watching(const GameState& game) {
+  return game.play.replayMode == kReplayPlayback && !game.play.ship.ended && !game.timedemo;
+}
+
+// Reads the devices after a drawn frame and answers how many logic frames run before the
+// next one: always 1 in live play; while watching, what the playback control says (0 while
+// paused), the input fed only when a frame runs.
+int TakeNextInput(GameState& game) {
+  ReadFrameInput(game);
+  const int logicFrames =
+      Watching(game) ? PlaybackLogicFrames(game.playback, game.snapshot.playbackKeys) : 1;
+  if (logicFrames > 0) FeedMissionInput(game);
+  return logicFrames;
+}
+
+// The ghost of the mission's best run flies along in live campaign play (not while watching a
+// replay or a demo, nor in a timedemo) when the records ask for it and the best replay exists.
+void LoadMissionGhost(GameState& game, const StageMap& map, const MissionSetup& setup) {
+  game.ghost = GhostRun{};
+  const bool live = game.replayMode == kReplayRecording && !game.demoFlag && !game.timedemo;
+  if (!live || setup.mission == kUserMission || !ShowsGhost(game.records)) return;
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error) / "replay";
+  if (error) return;
+  const std::string name =
+      BestReplayName(setup.mission, game.difficultyNames[static_cast<size_t>(setup.difficulty)]);
+  if (LoadGhostRun((folder / name).string(), setup.mission, setup.difficulty, map, game.ghost))
+    return;
+  const KeptRun& kept = game.sessionBest;
+  MakeGhostRun(kept.header, kept.frames.data(), static_cast<int32_t>(kept.frames.size()),
+               setup.mission, setup.difficulty, map, game.ghost);
 }
 
 
@@ -134,11 +182,14 @@ bool PrepareMission(GameState& game, int mission) {
   if (play.replayMode == kReplayRecording) game.replayFrameCount = kReplayFrames;
   play.input.windowWidth = static_cast<int32_t>(game.renderer.backBufferWidth);
   play.input.windowHeight = static_cast<int32_t>(game.renderer.backBufferHeight);
+  LoadMissionGhost(game, *map, setup);
   StartMission(play, setup, *map);
+  ResetGhostSplit(game.ghostSplit, play.remainingTargets);
   game.play.requests.music = nullptr;  // already asked for above
   game.snapshot.weaponSelector = 0;
   game.drawCountdown = 1;
   game.completionShown = 0;
+  ResetPlayback(game.playback);
   return true;
 }
 
@@ -217,6 +268,7 @@ int RunMissionFrames(GameState& game, int mission) {
   if (!BeginSceneFrames(game, frames)) return 1;
   game.frameCounters.firstFrame = std::chrono::steady_clock::now();
   TakeMissionInput(game);
+  int logicFrames = 1;  // logic frames left before the next drawn frame
 
   while (true) {
     if (game.quitFlag) return 1;
@@ -234,26 +286,36 @@ int RunMissionFrames(GameState& game, int mission) {
         ForwardRequests(game);  // a retire starts the game-over music
       }
     }
-    // A replay whose records end before its mission does ends there: what follows in the
-    // buffer is an older recording's. The player is back at the title.
-    if (PlaybackRanOut(play, game.replayFrameCount)) {
-      game.missionResult = kMissionBackToTitle;
-      KeepMissionOutcome(game);
-      return 0;
-    }
+    if (logicFrames > 0) {
+      // A replay whose records end before its mission does ends there: what follows in the
+      // buffer is an older recording's. The player is back at the title.
+      if (PlaybackRanOut(play, game.replayFrameCount)) {
+        game.missionResult = kMissionBackToTitle;
+        KeepMissionOutcome(game);
+        return 0;
+      }
 
-    const MissionStep step = StepMission(play);
-    ++game.frameCounters.missionFrames;
-    ForwardRequests(game);
-    if (step == MissionStep::kFinished) {
-      game.missionResult = MissionResult(play);
-      KeepMissionOutcome(game);
-      return game.demoFlag ? 1 : 0;  // a demo ends after its completion banner
+      const MissionStep step = StepMission(play);
+      ++game.frameCounters.missionFrames;
+      UpdateGhostSplit(game.ghostSplit, game.ghost, play.remainingTargets, play.missionClock);
+      ForwardRequests(game);
+      if (step == MissionStep::kFinished) {
+        game.missionResult = MissionResult(play);
+        KeepMissionOutcome(game);
+        return game.demoFlag ? 1 : 0;  // a demo ends after its completion banner
+      }
+      // Faster playback runs its further frames before drawing; the end of the watching
+      // ends that at once.
+      logicFrames = Watching(game) ? logicFrames - 1 : 0;
+      if (logicFrames > 0) {
+        FeedMissionInput(game);
+        continue;
+      }
     }
 
     if (IsDrawnFrame(game)) DrawMissionFrame(game, frames);
     if (!PaceFrame(game, frames)) return 1;
-    TakeMissionInput(game);
+    logicFrames = TakeNextInput(game);
   }
 }
 

@@ -16,12 +16,6 @@ struct SupplyCounter final : SoundRequests {
   }
 };
 
-// The result screen waits for fire button 1 in these states; the pilot presses it there.
-bool ResultWaitsForPress(const ResultSequence& result) {
-  return result.active == kResultRunning &&
-         (result.state == 3 || result.state == 4 || result.state == 6);
-}
-
 }  // namespace
 
 PilotRunReport RunPilotMission(PlayState& state, const MissionSetup& setup, const StageMap& map,

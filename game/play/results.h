@@ -34,6 +34,13 @@ struct ResultSequence {
   int32_t hitPointPercent = 0;
 };
 
+// The result screen waits for fire button 1 in these states; headless runs (dusksim, the
+// timedemo, the ghost's timing) press it there.
+inline bool ResultWaitsForPress(const ResultSequence& result) {
+  return result.active == kResultRunning &&
+         (result.state == 3 || result.state == 4 || result.state == 6);
+}
+
 struct PlayState;
 
 // Par time rule: every stage has a base par of kParBaseSeconds, and every enemy created during

@@ -13,10 +13,12 @@
 
 #include "game/input/input_devices.h"
 #include "game/play/play_state.h"
+#include "game/replay/ghost_run.h"
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_library.h"
 #include "game/render/renderer.h"
 #include "game/shell/frame_pacer.h"
+#include "game/shell/playback_control.h"
 #include "game/sound/music_thread.h"
 #include "game/sound/sound_player.h"
 #include "platform/platform_services.h"
@@ -47,6 +49,7 @@ struct InputSnapshot {
   int pauseRequest = 0;
   int weaponSelector = 0;                   // 0..4
   int spaceEdge = 0;                        // Space went down this frame (recorded in replays)
+  std::uint32_t playbackKeys = 0;           // PlaybackKey bits that went down this frame
   std::array<std::uint8_t, kKeyStateSize> previousKeys{};  // for key edges
 };
 
@@ -124,6 +127,12 @@ struct GameState {
   // is loaded (playback ends there).
   ReplayBuffer replay;
   int replayFrameCount = 0;
+  PlaybackControl playback;  // pause and speed while a replay or demo is watched
+  // The best run of the mission being played, flying along when the records ask for it, and
+  // the live run's clock against it target by target.
+  GhostRun ghost;
+  GhostSplit ghostSplit;
+  KeptRun sessionBest;  // this session's last new best run: a ghost even without its file
   BestReplaySaver bestReplaySaver;  // a new best time's replay, written on its own thread
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.

@@ -1,5 +1,7 @@
 #include "game/shell/input_snapshot.h"
 
+#include <initializer_list>
+
 #include "game/input/key_codes.h"
 #include "game/play/cheats.h"
 #include "game/shell/frame_gate.h"
@@ -34,6 +36,21 @@ void ApplyKeyEdges(GameState& game) {
   if (KeyWentDown(game, kKeyS)) game.sKeyFlag = 1;
   game.snapshot.spaceEdge = KeyWentDown(game, kKeySpace) ? 1 : 0;
   if (game.snapshot.spaceEdge) game.play.ship.lockOnCount = 0;
+}
+
+// The keys that control a replay being watched (the mission scene decides whether they apply).
+std::uint32_t PlaybackKeyEdges(const GameState& game) {
+  const auto any = [&game](std::initializer_list<int> keys) {
+    for (int key : keys)
+      if (KeyWentDown(game, key)) return true;
+    return false;
+  };
+  std::uint32_t keys = 0;
+  if (any({kKeyP, kKeyPause})) keys |= kPlaybackPauseKey;
+  if (any({kKeyArrowRight, kKeyPeriod})) keys |= kPlaybackStepKey;
+  if (any({kKeyArrowUp, kKeyEquals, kKeyNumpadPlus})) keys |= kPlaybackFasterKey;
+  if (any({kKeyArrowDown, kKeyMinus, kKeyNumpadMinus})) keys |= kPlaybackSlowerKey;
+  return keys;
 }
 
 // Letters typed since the last F12 spell the cheat codes; F12 applies them.
@@ -72,6 +89,7 @@ void TakeInputSnapshot(GameState& game) {
 
   StepWeaponSelector(game);
   ApplyKeyEdges(game);
+  snap.playbackKeys = PlaybackKeyEdges(game);
   StepCheatLetters(game);
   snap.previousKeys = game.input.keys;
 

@@ -151,6 +151,16 @@ and on some machines they cannot be seen at all.</translation>
         <translation>Tick to save the replay automatically whenever a mission is cleared in a new best time.</translation>
     </message>
     <message>
+        <source>最速クリア時のゴーストを表示する</source>
+        <translation>Show the ghost of the best run</translation>
+    </message>
+    <message>
+        <source>最速リプレイのある面で、その時の自機を半透明で一緒に飛ばし、
+目標を破壊するたびにタイム差を表示するときにチェックします。</source>
+        <translation>Tick to fly a translucent ship of your best run beside you in missions with a best replay,
+with the time against it at every destroyed target.</translation>
+    </message>
+    <message>
         <source>DirectXデバイス</source>
         <translation>Drawing device</translation>
     </message>

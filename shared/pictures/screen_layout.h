@@ -33,6 +33,8 @@ constexpr SheetRect kArrowDown{248, 416, 32, 32};       // at (496, 452)
 constexpr SheetRect kMissionSelect{0, 448, 256, 32};    // at (288, 350)
 constexpr SheetRect kRanking{256, 448, 224, 32};        // at (400, 20)
 constexpr SheetRect kBestTimes{280, 416, 224, 32};      // heading of the best-time page
+constexpr SheetRect kGhostLabel{0, 480, 192, 32};       // at (200, 550)
+constexpr SheetRect kOn{192, 480, 80, 32};              // at (405, 548)
 }  // namespace title_sheet
 
 namespace logo_sheet {  // logo.bmp (texture 13)

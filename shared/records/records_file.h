@@ -52,7 +52,9 @@ struct RecordsFile {
   std::int32_t mouseAttackButton;
   std::int32_t mouseWeaponButton;
   std::int32_t mouseMenuButton;
-  std::array<std::int32_t, kRecordsReservedInts> reserved2;
+  std::int32_t ghostHidden;       // 0 (also in old files): the best run's ghost flies along
+  // The second reserved area lends its first int to ghostHidden; the rest stays 0.
+  std::array<std::int32_t, kRecordsReservedInts - 1> reserved2;
   std::array<RankingEntry, kRankingEntryCount> ranking;  // best first
   // Six single-byte characters per name, no terminator.
   std::array<std::array<char, kRankingNameLength>, kRankingEntryCount> rankingNames;
@@ -92,7 +94,8 @@ static_assert(offsetof(RecordsFile, mouseAccelButton) == 0x054);
 static_assert(offsetof(RecordsFile, mouseAttackButton) == 0x058);
 static_assert(offsetof(RecordsFile, mouseWeaponButton) == 0x05C);
 static_assert(offsetof(RecordsFile, mouseMenuButton) == 0x060);
-static_assert(offsetof(RecordsFile, reserved2) == 0x064);
+static_assert(offsetof(RecordsFile, ghostHidden) == 0x064);
+static_assert(offsetof(RecordsFile, reserved2) == 0x068);
 static_assert(offsetof(RecordsFile, ranking) == 0x07C);
 static_assert(offsetof(RecordsFile, rankingNames) == 0x11C);
 static_assert(offsetof(RecordsFile, difficulty) == 0x194);
@@ -107,6 +110,10 @@ static_assert(offsetof(RecordsFile, autoSaveBestReplay) == 0x97C);
 // The values both programs use when "common.dat" is missing: zeros, then the defaults
 // (ranking 200,000 down to 10,000 on "normal" by "aaaaaa", no best times, missions 1 open).
 RecordsFile DefaultRecords();
+
+// True when missions with a best replay show its ghost: any value but 1 (an old file's 0, or a
+// damaged one) keeps it on.
+inline bool ShowsGhost(const RecordsFile& records) { return records.ghostHidden != 1; }
 
 // True when full screen is to scale by whole multiples only. Any value but kScaleWholeSteps
 // (an old file's 0, or a damaged one) keeps filling the screen.

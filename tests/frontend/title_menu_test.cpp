@@ -102,8 +102,8 @@ TEST_F(TitleRun, MissionSelectWithOnlyTheFirstMissionStaysAtIt) {
             -1);
 }
 
-// Config page rows: music y 370, effects y 420, difficulty y 465, language y 515; exit at
-// (512, 565). Level box i is chosen at x = 483 + 32.5 (i - 1) + 20.
+// Config page rows: music y 370, effects y 420, difficulty y 465, language y 515, ghost y 565;
+// exit at (512, 615). Level box i is chosen at x = 483 + 32.5 (i - 1) + 20.
 class ConfigRun : public TitleRun {
  protected:
   int RunConfig(std::vector<Step> clicks) {
@@ -116,7 +116,7 @@ class ConfigRun : public TitleRun {
     }
     const int last = script.back().from + 10;
     script.push_back({last, 512, 100});
-    script.push_back({last + 2, 512, 565, true});  // exit: back to the main page
+    script.push_back({last + 2, 512, 615, true});  // exit: back to the main page
     script.push_back({last + 4, 512, 100});
     script.push_back({last + 4 + kFade, 512, 566, true});  // and exit the title
     return Run(script);
@@ -135,14 +135,17 @@ TEST_F(ConfigRun, HeldFireChangesASettingOnlyOnTheFirstFrame) {
 }
 
 TEST_F(ConfigRun, SettingsAreWrittenAsTheyChange) {
-  EXPECT_EQ(RunConfig({{0, 440, 370, true}, {2, 440, 370}, {4, 600, 515, true}, {6, 600, 515}}),
+  EXPECT_EQ(RunConfig({{0, 440, 370, true}, {2, 440, 370}, {4, 600, 515, true}, {6, 600, 515},
+                       {8, 530, 565, true}, {10, 530, 565}}),
             kTitleExit);
   EXPECT_EQ(game->records.musicOn, 0);
   EXPECT_EQ(game->records.menuLanguage, 1);
+  EXPECT_FALSE(ShowsGhost(game->records));
   RecordsFile stored;
   ASSERT_EQ(ReadRecords(stored, recordsPath), RecordsReadStatus::kRead);
   EXPECT_EQ(stored.musicOn, 0);
   EXPECT_EQ(stored.menuLanguage, 1);
+  EXPECT_EQ(stored.ghostHidden, 1);
 }
 
 TEST_F(ConfigRun, LockedDifficultiesCannotBeChosen) {

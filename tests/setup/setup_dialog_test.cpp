@@ -340,11 +340,13 @@ class SetupDialogTest : public QObject {
     records.screenSize = 9;
     records.mouseMenuButton = -5;
     records.integerScale = 7;  // not whole steps: the game fills the screen, and so says the box
+    records.ghostHidden = 5;   // not "hidden": the game shows the ghost, and so says the box
     WriteCommonDat(Bytes(records));
     SetupDialog dialog;
     QCOMPARE(dialog.basicPage()->difficultyList()->currentIndex(), -1);
     QCOMPARE(dialog.basicPage()->resolutionList()->currentIndex(), -1);
     QVERIFY(!dialog.basicPage()->integerScaleBox()->isChecked());
+    QVERIFY(dialog.basicPage()->showGhostBox()->isChecked());
     dialog.okButton()->click();
     RecordsFile written;
     QVERIFY(ReadRecords(written) == RecordsReadStatus::kRead);
@@ -352,6 +354,7 @@ class SetupDialogTest : public QObject {
     QCOMPARE(written.screenSize, -1);
     QCOMPARE(written.mouseMenuButton, -1);
     QCOMPARE(written.integerScale, 0);
+    QCOMPARE(written.ghostHidden, 0);
   }
 
   void showsRankingAndTimes() {

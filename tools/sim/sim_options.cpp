@@ -15,7 +15,8 @@ const char* const kSimUsage =
     "usage: dusksim (--mission N | --map FILE | --replay FILE.rpf) [--difficulty D]\n"
     "               [--input FILE.rpf] [--record OUT.rpf] [--frames F] [--trace]\n"
     "               [--pilot [--skill novice|average|expert] [--seed S]]\n"
-    "               [--cheats invincible,unlimited,rapid] [--picture FRAME OUT.png]\n"
+    "               [--cheats invincible,unlimited,rapid]\n"
+    "               [--picture FRAME OUT.png [--ghost BEST.rpf]]\n"
     "       dusksim --verify FILE.rpf... | --pin FILE.rpf...\n"
     "       dusksim --help | --version\n"
     "Runs one mission headless and prints a JSON summary line (and with --trace one JSON\n"
@@ -24,7 +25,8 @@ const char* const kSimUsage =
     "back as the game does; --pilot lets the autopilot fly (--skill: how well, expert by\n"
     "default; --seed: the draw of a human pilot's errors); --record writes the run as a\n"
     "replay file; --picture draws the mission's picture of frame FRAME (0 is the first) at\n"
-    "1024 x 768 into a PNG file and stops there; --cheats switches cheats on from the start.\n"
+    "1024 x 768 into a PNG file and stops there, with --ghost showing the ghost of another run\n"
+    "of the mission as the game does; --cheats switches cheats on from the start.\n"
     "--verify plays each replay back and compares it with FILE.summary.json beside it (exit 0\n"
     "when all agree, 1 naming the first differing frame, 2 when a file cannot be read);\n"
     "--pin writes those summary files.\n";
@@ -91,7 +93,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
     }
     static constexpr std::string_view kValueOptions[] = {
         "--picture", "--mission", "--difficulty", "--frames", "--map",
-        "--input",   "--replay",  "--record",     "--skill",  "--seed", "--cheats"};
+        "--input",   "--replay",  "--record",     "--skill",  "--seed", "--cheats", "--ghost"};
     if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) ==
         std::end(kValueOptions)) {
       error = UnknownArgument(arg);
@@ -150,6 +152,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         error = "--cheats wants a list of invincible, unlimited and rapid";
         return false;
       }
+    } else if (arg == "--ghost") {
+      options.ghostPath = value;
     } else if (arg == "--map") {
       options.mapPath = value;
     } else if (arg == "--input") {
@@ -175,6 +179,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
   // Playback records nothing: the replay would not be written.
   if (!options.recordPath.empty() && !options.replayPath.empty()) {
     error = "--record and --replay cannot be combined";
+    return false;
+  }
+  if (!options.ghostPath.empty() && options.pictureFrame < 0) {
+    error = "--ghost is drawn into pictures: give --picture FRAME OUT.png";
     return false;
   }
   if (options.mission == 0 && options.mapPath.empty() && options.replayPath.empty()) {

@@ -29,6 +29,7 @@ struct SimOptions {
   bool skillGiven = false;  // --skill or --seed was on the command line
   // Cheats switched on from the first frame (recorded in every frame, as typed ones are).
   bool invincible = false, unlimited = false, rapidFire = false;
+  std::string ghostPath;  // a replay whose ghost the pictures show (--ghost)
   int64_t pictureFrame = -1;  // draw the mission picture of this frame; -1 draws none
   std::string picturePath;    // the PNG it is written to
 };

@@ -6,6 +6,7 @@
 
 #include "game/mission/mission_picture.h"
 #include "game/render/textures.h"
+#include "game/replay/ghost_run.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "tools/sim/sim_run.h"
@@ -20,6 +21,17 @@ std::string StageTextureName(int32_t mission) {
   char name[32];
   std::snprintf(name, sizeof name, "stage%02d.bmp", mission);
   return name;
+}
+
+// The ghost of --ghost for the run of `state`: refused when the file cannot be read or is a
+// run of another mission or difficulty.
+bool LoadGhost(const std::string& path, const PlayState& state, GhostRun& ghost,
+               std::string& error) {
+  if (LoadGhostRun(path, state.setup.mission, state.setup.difficulty, state.map, ghost))
+    return true;
+  error = "cannot show the ghost of " + path +
+          ": the file cannot be read or is a run of another mission or difficulty";
+  return false;
 }
 
 }  // namespace
@@ -99,6 +111,9 @@ void MissionPictureDrawer::Draw(const PlayState& state, bool clear) {
   DrawMissionFrame(game, clear);
 }
 
+GhostRun& MissionPictureDrawer::Ghost() { return parts_->game->ghost; }
+GhostSplit& MissionPictureDrawer::Split() { return parts_->game->ghostSplit; }
+
 bool MissionPictureDrawer::SavePng(const std::string& path, std::string& error) {
   // Present hands the gathered quads to the renderer, which draws them into the surface.
   PresentFrame(parts_->game->renderer);
@@ -120,8 +135,17 @@ int RunSimulationWithPicture(SimOptions options, std::FILE* out, std::string& er
   // The last frame before a failure: the picture the game-over text darkens.
   auto lastCleared = std::make_unique<PlayState>();
   bool haveLastCleared = false, opened = false, saved = false;
+  auto ghost = std::make_unique<GhostRun>();
+  auto split = std::make_unique<GhostSplit>();
   auto observer = [&](int64_t frame, const PlayState& state, std::string& message) {
     const bool failed = state.ship.ended != 0;
+    if (!options.ghostPath.empty()) {
+      // The ghost is read on the first frame, timed on the stage just loaded, and the live
+      // run is split against it on every frame, drawn or not.
+      if (frame == 0 && !LoadGhost(options.ghostPath, state, *ghost, message)) return false;
+      if (frame == 0) ResetGhostSplit(*split, state.remainingTargets);
+      UpdateGhostSplit(*split, *ghost, state.remainingTargets, state.missionClock);
+    }
     if (frame != pictureFrame && !failed) {
       *lastCleared = state;
       haveLastCleared = true;
@@ -130,10 +154,12 @@ int RunSimulationWithPicture(SimOptions options, std::FILE* out, std::string& er
     if (!opened) {
       if (!drawer.Open(state, options.mapPath, message)) return false;
       opened = true;
+      drawer.Ghost() = *ghost;
       // A failed mission draws over its last picture every frame: from the last cleared
       // frame on, every frame is drawn, so the picture darkens as it does on screen.
       if (failed && haveLastCleared) drawer.Draw(*lastCleared, true);
     }
+    drawer.Split() = *split;
     drawer.Draw(state, !failed);
     if (frame != pictureFrame) return true;
     if (!drawer.SavePng(options.picturePath, message)) return false;

@@ -9,6 +9,8 @@
 namespace dusk {
 
 struct GameState;
+struct GhostRun;
+struct GhostSplit;
 struct PlayState;
 struct Renderer;
 
@@ -40,6 +42,11 @@ class MissionPictureDrawer {
   // Draws one frame: the world, the heads-up display and what lies over them. `clear` false
   // draws over the last frame, as the game does once a mission has failed.
   void Draw(const PlayState& state, bool clear);
+
+  // The ghost the frames show from now on (the game's own, read from a best replay), and
+  // where the live run stands against it.
+  GhostRun& Ghost();
+  GhostSplit& Split();
 
   bool SavePng(const std::string& path, std::string& error);
 

@@ -54,12 +54,6 @@ bool FeedFrame(PlayState& state, const ReplayFrame& frame) {
   return (frame.flags & kReplaySpaceEdge) != 0;
 }
 
-// The result screen waits for fire button 1 in these states; a headless run presses it.
-bool ResultWaitsForPress(const ResultSequence& result) {
-  return result.active == kResultRunning &&
-         (result.state == 3 || result.state == 4 || result.state == 6);
-}
-
 bool LoadMap(const SimOptions& options, int32_t& mission, StageMap& map, std::string& error) {
   if (mission == kUserMission) {
     if (options.mapPath.empty()) {

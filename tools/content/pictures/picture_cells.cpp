@@ -162,6 +162,8 @@ std::vector<PictureCell> BuildCells() {
       At(kTitleLabels, kLanguageLabel, "config label 言語"),
       At(kTitleLabels, kExit, "exit label 戻る"),
       At(kTitleLabels, kOff, "option OFF"),
+      At(kTitleLabels, kGhostLabel, "config label ゴースト (the best run's ghost)"),
+      At(kTitleLabels, kOn, "option ON"),
       At(kTitleLabels, kVolumeScale, "volume levels 1-8, 32.5 pixels apart"),
       At(kTitleLabels, kEasy, "option EASY (also the best-time column)"),
       At(kTitleLabels, kNormal, "option NORMAL"),

@@ -219,7 +219,9 @@ QImage DrawMenuLabelSheet() {
   DrawLabel(sheet, R(kEffectLabel), QString::fromUtf8("効果音"), LabelFont(26, true), SilverRamp(), kInk, 2, Align::Right);
   DrawLabel(sheet, R(kDifficultyLabel), QString::fromUtf8("難易度"), LabelFont(26, true), SilverRamp(), kInk, 2, Align::Right);
   DrawLabel(sheet, R(kLanguageLabel), QString::fromUtf8("言語"), LabelFont(26, true), SilverRamp(), kInk, 2, Align::Right);
+  DrawLabel(sheet, R(kGhostLabel), QString::fromUtf8("ゴースト"), LabelFont(26, true), SilverRamp(), kInk, 2, Align::Right);
   PlateText(sheet, kExit, QString::fromUtf8("戻る"), SilverRamp(), 26);
+  PlateText(sheet, kOn, "ON", SilverRamp());
   PlateText(sheet, kOff, "OFF", SilverRamp());
   PlateText(sheet, kEasy, "EASY", SilverRamp());
   PlateText(sheet, kNormal, "NORMAL", SilverRamp());
