@@ -80,7 +80,9 @@ void DrawIntroPicture(Renderer& renderer, const TitleScene& scene) {
   DrawBand(renderer, scene.introSecond * 255 / kIntroSecondFrames);
 }
 
-bool OnTablePages(int page) { return page >= kToRanking && page <= kBestToRanking; }
+bool OnTablePages(int page) {
+  return (page >= kToRanking && page <= kBestToRanking) || (page >= kToShelf && page <= kFromShelf);
+}
 bool Leaving(int page) { return page < kIntro; }
 
 }  // namespace
@@ -92,8 +94,9 @@ void DrawTitle(GameState& game, const TitleScene& scene) {
   if (scene.page == kIntro) {
     DrawIntroPicture(renderer, scene);
   } else {
-    // The tables dim the picture behind them.
-    const int dimmed = 255 - scene.rankingFade / 2 - scene.bestFade / 2;
+    // The tables dim the picture behind them; the shelf's long rows nearly hide it.
+    const int dimmed =
+        255 - scene.rankingFade / 2 - scene.bestFade / 2 - scene.shelfFade * 7 / 8;
     DrawTitlePicture(renderer, OnTablePages(scene.page) ? std::max(dimmed, 0) : 255);
   }
   switch (scene.page) {
@@ -107,6 +110,7 @@ void DrawTitle(GameState& game, const TitleScene& scene) {
   }
   if (scene.rankingFade > 0) DrawRankingPage(game, scene.rankingFade);
   if (scene.bestFade > 0) DrawBestPage(game, scene.bestFade);
+  if (scene.shelfFade > 0) DrawShelfPage(game, scene, scene.shelfFade);
   if (scene.page != kIntro && scene.mainFade > 0) DrawMainLabels(game, scene);
   DrawMenuCursor(game);
   if (scene.page == kIntro && scene.firstVisit)

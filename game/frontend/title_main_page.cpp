@@ -1,4 +1,5 @@
-// The title's main page: five entries under the highlight, and the R and E keys.
+// The title's main page: five entries under the highlight, R (the replay shelf) and E (a map
+// of the player's own).
 
 #include <algorithm>
 
@@ -47,10 +48,8 @@ void StepMainPage(GameState& game, TitleScene& scene) {
   scene.mainFade = std::min(scene.mainFade + kFadeStep, kFadeFull);
   if (game.rKeyFlag) {
     game.rKeyFlag = 0;
-    if (RunReplayLoader(game) == kTitleReplay) {
-      scene.answer = kTitleReplay;
-      return;
-    }
+    OpenShelf(game, scene);
+    return;
   }
   if (game.mapLoadRequest) {
     game.mapLoadRequest = 0;

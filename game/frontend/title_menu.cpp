@@ -82,6 +82,12 @@ void StepPage(GameState& game, TitleScene& scene) {
     case kBestPage: StepBestPage(game, scene); break;
     case kBestToMain: StepFade(scene, scene.bestFade, scene.mainFade, kMainPage); break;
     case kBestToRanking: StepFade(scene, scene.bestFade, scene.rankingFade, kRankingPage); break;
+    case kToShelf:
+      StepShelfChecks(game, scene);
+      StepFade(scene, scene.mainFade, scene.shelfFade, kShelfPage);
+      break;
+    case kShelfPage: StepShelfPage(game, scene); break;
+    case kFromShelf: StepFade(scene, scene.shelfFade, scene.mainFade, kMainPage); break;
   }
   // R and E are the main page's keys only.
   if (scene.page != kMainPage) {

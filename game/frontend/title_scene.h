@@ -2,7 +2,11 @@
 // The title menu's state and the steps its files share. Pages and the fades between them
 // are numbered as the sequence of states below; every page draws from this state only.
 
+#include <memory>
+#include <vector>
+
 #include "game/frontend/menu_highlight.h"
+#include "game/replay/replay_shelf.h"
 #include "game/shell/game_state.h"
 
 namespace dusk {
@@ -26,6 +30,9 @@ enum TitlePage : int {
   kBestPage = 11,
   kBestToMain = 12,
   kBestToRanking = 13,
+  kToShelf = 14,  // the replay shelf (R on the main page)
+  kShelfPage = 15,
+  kFromShelf = 16,
 };
 
 inline constexpr int kTitleNoAnswer = -1000;
@@ -35,6 +42,17 @@ inline constexpr int kIntroFirstFrames = 64;
 inline constexpr int kIntroSecondFrames = 99;
 inline constexpr int kLeavingFrames = 64;
 
+// The replay shelf: the listed files, their playing back, and where the list stands. Row
+// entries.size() is "other file...".
+struct ShelfView {
+  std::vector<ShelfEntry> entries;
+  std::unique_ptr<ShelfChecker> checker;
+  bool checked = false;  // every outcome known
+  int selection = 0;     // the row under the highlight
+  int top = 0;           // the first row shown
+  float lastX = -1, lastY = -1;  // the pointer last frame: moving it chooses the row under it
+};
+
 struct TitleScene {
   int firstVisit = 0;
   int page = kIntro;
@@ -42,6 +60,7 @@ struct TitleScene {
   int subFade = 0;           // config or mission select contents
   int rankingFade = 0;       // the ranking table
   int bestFade = 0;          // the best-time table
+  int shelfFade = 0;         // the replay shelf
   int endFade = 0;           // leaving: 0 .. 65
   MenuHighlight highlight;
   MenuPulse pulse;
@@ -52,6 +71,7 @@ struct TitleScene {
   bool previousCancel = false;  // fire button 2 in the previous frame
   int introFirst = 0, introSecond = 0;
   int answer = kTitleNoAnswer;
+  ShelfView shelf;
 };
 
 // The furthest mission reached, kept to 1..26 whatever the records hold.
@@ -73,12 +93,18 @@ void StepConfigPage(GameState& game, TitleScene& scene);
 void StepSelectPage(GameState& game, TitleScene& scene);
 void StepRankingPage(GameState& game, TitleScene& scene);
 void StepBestPage(GameState& game, TitleScene& scene);
+// Lists replay/ anew and starts the shelf's fade in.
+void OpenShelf(GameState& game, TitleScene& scene);
+// Plays the listed replays back, a slice per frame, while the shelf is shown.
+void StepShelfChecks(GameState& game, TitleScene& scene);
+void StepShelfPage(GameState& game, TitleScene& scene);
 
 void DrawMainLabels(GameState& game, const TitleScene& scene);
 void DrawConfigPage(GameState& game, const TitleScene& scene, int alpha);
 void DrawSelectPage(GameState& game, const TitleScene& scene, int alpha);
 void DrawRankingPage(GameState& game, int alpha);
 void DrawBestPage(GameState& game, int alpha);
+void DrawShelfPage(GameState& game, const TitleScene& scene, int alpha);
 // Everything of one frame of the title.
 void DrawTitle(GameState& game, const TitleScene& scene);
 

@@ -29,9 +29,13 @@ inline constexpr int kKeyF12 = 0x58;
 inline constexpr int kKeyNumpadEnter = 0x9C;
 inline constexpr int kKeyRightAlt = 0xB8;
 inline constexpr int kKeyPause = 0xC5;
+inline constexpr int kKeyHome = 0xC7;
 inline constexpr int kKeyArrowUp = 0xC8;
+inline constexpr int kKeyPageUp = 0xC9;
 inline constexpr int kKeyArrowRight = 0xCD;
+inline constexpr int kKeyEnd = 0xCF;
 inline constexpr int kKeyArrowDown = 0xD0;
+inline constexpr int kKeyPageDown = 0xD1;
 
 // Game key codes of the letters A to Z, in alphabetical order (typed cheat codes).
 inline constexpr std::uint8_t kLetterKeys[26] = {

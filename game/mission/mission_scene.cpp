@@ -57,12 +57,13 @@ int32_t LowestRankingScore(const GameState& game) {
   return lowest;
 }
 
-// A new best time in live play: its recording is kept as the ghost of the next run, whether or
-// not the records have it written to a file.
+// A new best time in live play: its recording is kept as the ghost of the mission's next runs
+// on this difficulty, whether or not the records have it written to a file.
 void KeepSessionBest(GameState& game) {
   if (game.replayMode != kReplayRecording || game.play.setup.mission == kUserMission) return;
-  KeptRun& kept = game.sessionBest;
-  kept.header = HeaderForMission(game.play, game.missionStartScore);
+  const ReplayHeader header = HeaderForMission(game.play, game.missionStartScore);
+  KeptRun& kept = game.sessionBests[{header.mission, header.difficulty}];
+  kept.header = header;
   const int32_t count = std::clamp(kept.header.frameCount, 0, kReplayFrames);
   kept.frames.assign(game.replay.frames, game.replay.frames + count);
 }
@@ -128,21 +129,26 @@ int TakeNextInput(GameState& game) {
 }
 
 // The ghost of the mission's best run flies along in live campaign play (not while watching a
-// replay or a demo, nor in a timedemo) when the records ask for it and the best replay exists.
+// replay or a demo, nor in a timedemo) when the records ask for it: the best run of this
+// session on the mission and difficulty, else the best-replay file. A best run of this session
+// holds the best time the records know (it beat it), which a file from an earlier session
+// may no longer do when automatic saving has since been turned off.
 void LoadMissionGhost(GameState& game, const StageMap& map, const MissionSetup& setup) {
   game.ghost = GhostRun{};
   const bool live = game.replayMode == kReplayRecording && !game.demoFlag && !game.timedemo;
   if (!live || setup.mission == kUserMission || !ShowsGhost(game.records)) return;
+  if (auto kept = game.sessionBests.find({setup.mission, setup.difficulty});
+      kept != game.sessionBests.end() &&
+      MakeGhostRun(kept->second.header, kept->second.frames.data(),
+                   static_cast<int32_t>(kept->second.frames.size()), setup.mission,
+                   setup.difficulty, map, game.ghost))
+    return;
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error) / "replay";
   if (error) return;
   const std::string name =
       BestReplayName(setup.mission, game.difficultyNames[static_cast<size_t>(setup.difficulty)]);
-  if (LoadGhostRun((folder / name).string(), setup.mission, setup.difficulty, map, game.ghost))
-    return;
-  const KeptRun& kept = game.sessionBest;
-  MakeGhostRun(kept.header, kept.frames.data(), static_cast<int32_t>(kept.frames.size()),
-               setup.mission, setup.difficulty, map, game.ghost);
+  LoadGhostRun((folder / name).string(), setup.mission, setup.difficulty, map, game.ghost);
 }
 
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/play/mission.h"
-#include "game/replay/replay_step.h"
+#include "game/replay/headless_mission.h"
 
 namespace dusk {
 namespace {
@@ -24,10 +24,9 @@ void TimeTargets(const ReplayHeader& header, ReplayBuffer& recording, int32_t re
   StartMission(*state, setup, map);
   int32_t remaining = state->remainingTargets;
   while (state->missionClock < records && !state->ship.ended) {
-    if (ReplayStep(*state, recording, false, false)) break;
-    if (ResultWaitsForPress(state->result)) state->input.fire1 = 1;
-    const bool finished = StepMission(*state) == MissionStep::kFinished;
-    state->requests = MissionRequests{};
+    const HeadlessStep step = StepHeadlessMission(*state, recording, false);
+    if (step == HeadlessStep::kQuit) break;
+    const bool finished = step == HeadlessStep::kFinished;
     for (; remaining > state->remainingTargets; --remaining)
       ghost.clockAtTarget.push_back(state->missionClock);
     remaining = state->remainingTargets;

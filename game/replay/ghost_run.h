@@ -5,7 +5,9 @@
 // recording and its replay never see it.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/replay/replay_file.h"
@@ -19,12 +21,15 @@ struct GhostRun {
   bool Loaded() const { return !frames.empty(); }
 };
 
-// A recording kept in memory: the session's last new best run, the ghost's source when no
+// A recording kept in memory: a new best run of this session, the ghost's source when no
 // best-replay file was written (the records' automatic saving is off by default).
 struct KeptRun {
   ReplayHeader header;
   std::vector<ReplayFrame> frames;
 };
+
+// This session's new best runs, one per mission and difficulty (the last one set).
+using KeptRuns = std::map<std::pair<int32_t, int32_t>, KeptRun>;
 
 // Plays `count` recorded frames through once on `map` to time their targets and keeps them
 // as the ghost. False, with the ghost emptied, when the run is of another mission or

@@ -98,6 +98,11 @@ int LoadReplayFromDialog(GameState& game) {
   request.folder = folder;
   const std::string path = RunGameFileDialog(game, request);
   if (path.empty()) return 0;
+  return LoadChosenReplay(game, path);
+}
+
+int LoadChosenReplay(GameState& game, const std::string& path) {
+  std::string error;
   if (!LoadReplayFile(game, path, &error)) {
     Tell(game, "このリプレイファイルは再生できません。", "This replay file cannot be played.",
          error);

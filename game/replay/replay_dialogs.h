@@ -19,6 +19,10 @@ std::string RunGameFileDialog(GameState& game, const FileDialogRequest& request)
 // to restore afterwards. 99 when loaded; 0 when cancelled or refused (with a message).
 int LoadReplayFromDialog(GameState& game);
 
+// The same for a replay file chosen in the game (the title's replay shelf): 99 when loaded, 0
+// when refused (told to the player).
+int LoadChosenReplay(GameState& game, const std::string& path);
+
 // Reads a replay file into the replay buffer and the campaign fields, keeping the player's
 // difficulty to restore afterwards: the reader behind the title's R, the attract demo and the
 // timedemo. Refuses replays of user maps (the file does not name the map).

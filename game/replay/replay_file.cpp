@@ -1,5 +1,6 @@
 #include "game/replay/replay_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -17,31 +18,67 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool ValidMission(int32_t mission) { return (mission >= 1 && mission <= 26) || mission == 999; }
 
+// Opens `path` and reads and checks its header; `fail` gives the reason.
+template <typename Fail>
+File OpenReplay(const std::string& path, ReplayHeader& header, Fail fail) {
+  int openError = 0;
+  File file(OpenRegularFileStream(path, &openError));
+  if (!file) {
+    fail("cannot open replay file " + path + " (" + FileErrorText(openError) + ")");
+    return nullptr;
+  }
+  if (std::fread(&header, sizeof header, 1, file.get()) != 1) {
+    fail("replay file " + path + " is shorter than its 16-byte header");
+    return nullptr;
+  }
+  if (header.difficulty < 0 || header.difficulty > 4) {
+    fail("replay file " + path + " names difficulty " + std::to_string(header.difficulty));
+    return nullptr;
+  }
+  if (!ValidMission(header.mission)) {
+    fail("replay file " + path + " names mission " + std::to_string(header.mission));
+    return nullptr;
+  }
+  return file;
+}
+
+int32_t ClampedFrameCount(const ReplayHeader& header) {
+  return std::clamp(header.frameCount, 0, kReplayFrames);
+}
+
 }  // namespace
 
 bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer& buffer,
                     std::string* error, int32_t* recordsRead) {
   auto fail = [error](const std::string& message) {
     if (error != nullptr) *error = message;
-    return false;
   };
-  int openError = 0;
-  File file(OpenRegularFileStream(path, &openError));
-  if (!file) return fail("cannot open replay file " + path + " (" + FileErrorText(openError) + ")");
   ReplayHeader read;
-  if (std::fread(&read, sizeof read, 1, file.get()) != 1)
-    return fail("replay file " + path + " is shorter than its 16-byte header");
-  if (read.difficulty < 0 || read.difficulty > 4)
-    return fail("replay file " + path + " names difficulty " + std::to_string(read.difficulty));
-  if (!ValidMission(read.mission))
-    return fail("replay file " + path + " names mission " + std::to_string(read.mission));
-  int32_t count = read.frameCount;
-  if (count < 0) count = 0;
-  if (count > kReplayFrames) count = kReplayFrames;
-  const size_t frames =
-      std::fread(buffer.frames, sizeof(ReplayFrame), static_cast<size_t>(count), file.get());
+  File file = OpenReplay(path, read, fail);
+  if (!file) return false;
+  const size_t frames = std::fread(buffer.frames, sizeof(ReplayFrame),
+                                   static_cast<size_t>(ClampedFrameCount(read)), file.get());
   if (recordsRead != nullptr) *recordsRead = static_cast<int32_t>(frames);
   header = read;
+  return true;
+}
+
+bool InspectReplayFile(const std::string& path, ReplayHeader& header, int32_t& records,
+                       std::string* error) {
+  auto fail = [error](const std::string& message) {
+    if (error != nullptr) *error = message;
+  };
+  File file = OpenReplay(path, header, fail);
+  if (!file) return false;
+  // The records the file holds past its header, as many as the reader would take.
+  long end = -1;
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) end = std::ftell(file.get());
+  if (end < 0) {
+    fail("cannot read replay file " + path);
+    return false;
+  }
+  const long held = (end - static_cast<long>(sizeof header)) / static_cast<long>(sizeof(ReplayFrame));
+  records = static_cast<int32_t>(std::min<long>(held, ClampedFrameCount(header)));
   return true;
 }
 

@@ -53,6 +53,12 @@ static_assert(sizeof(ReplayHeader) == 16);
 bool ReadReplayFile(const std::string& path, ReplayHeader& header, ReplayBuffer& buffer,
                     std::string* error, int32_t* recordsRead = nullptr);
 
+// Reads and checks only the header of a replay file, as ReadReplayFile would, and counts the
+// records the file holds for it (at most the header's count and the buffer): a listing needs
+// no more. False, with the reason in `error`, where ReadReplayFile would refuse the file.
+bool InspectReplayFile(const std::string& path, ReplayHeader& header, int32_t& records,
+                       std::string* error);
+
 // Writes the header and records 0 .. frameCount - 1 (at most the buffer) through a
 // ReplacementFile, so a failed write never leaves half a file nor touches an old one. On
 // failure `error` (when given) receives the errno.

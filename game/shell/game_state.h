@@ -16,6 +16,7 @@
 #include "game/replay/ghost_run.h"
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_library.h"
+#include "game/replay/replay_shelf.h"
 #include "game/render/renderer.h"
 #include "game/shell/frame_pacer.h"
 #include "game/shell/playback_control.h"
@@ -50,6 +51,8 @@ struct InputSnapshot {
   int weaponSelector = 0;                   // 0..4
   int spaceEdge = 0;                        // Space went down this frame (recorded in replays)
   std::uint32_t playbackKeys = 0;           // PlaybackKey bits that went down this frame
+  std::uint32_t listKeys = 0;               // ListKey bits that went down this frame
+  int wheelSteps = 0;                       // wheel notches this frame, > 0 turned away
   std::array<std::uint8_t, kKeyStateSize> previousKeys{};  // for key edges
 };
 
@@ -132,7 +135,8 @@ struct GameState {
   // the live run's clock against it target by target.
   GhostRun ghost;
   GhostSplit ghostSplit;
-  KeptRun sessionBest;  // this session's last new best run: a ghost even without its file
+  KeptRuns sessionBests;  // this session's new best runs: their ghosts need no file
+  ReplayOutcomeCache replayOutcomes;  // what the shelf's replays played to, found this run
   BestReplaySaver bestReplaySaver;  // a new best time's replay, written on its own thread
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.

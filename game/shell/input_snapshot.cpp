@@ -4,6 +4,7 @@
 
 #include "game/input/key_codes.h"
 #include "game/play/cheats.h"
+#include "game/shell/list_keys.h"
 #include "game/shell/frame_gate.h"
 #include "game/shell/progress_save.h"
 
@@ -20,6 +21,7 @@ void StepWeaponSelector(GameState& game) {
   const int delta = game.input.pointer.wheelAmount;
   game.input.pointer.wheelAmount = 0;
   const int steps = delta / kWheelStep;
+  game.snapshot.wheelSteps = steps;
   int& selector = game.snapshot.weaponSelector;
   if (steps < 0) selector = selector + 1 > kWeaponCount - 1 ? 0 : selector + 1;
   if (steps > 0) selector = selector - 1 < 0 ? kWeaponCount - 1 : selector - 1;
@@ -50,6 +52,22 @@ std::uint32_t PlaybackKeyEdges(const GameState& game) {
   if (any({kKeyArrowRight, kKeyPeriod})) keys |= kPlaybackStepKey;
   if (any({kKeyArrowUp, kKeyEquals, kKeyNumpadPlus})) keys |= kPlaybackFasterKey;
   if (any({kKeyArrowDown, kKeyMinus, kKeyNumpadMinus})) keys |= kPlaybackSlowerKey;
+  return keys;
+}
+
+// The keys that move through a list.
+std::uint32_t ListKeyEdges(const GameState& game) {
+  static constexpr struct {
+    int key;
+    std::uint32_t bit;
+  } kKeys[] = {{kKeyArrowUp, kListUpKey},     {kKeyArrowDown, kListDownKey},
+               {kKeyPageUp, kListPageUpKey},  {kKeyPageDown, kListPageDownKey},
+               {kKeyHome, kListHomeKey},      {kKeyEnd, kListEndKey},
+               {kKeyReturn, kListChooseKey},  {kKeyNumpadEnter, kListChooseKey},
+               {kKeyEscape, kListBackKey}};
+  std::uint32_t keys = 0;
+  for (const auto& entry : kKeys)
+    if (KeyWentDown(game, entry.key)) keys |= entry.bit;
   return keys;
 }
 
@@ -90,6 +108,7 @@ void TakeInputSnapshot(GameState& game) {
   StepWeaponSelector(game);
   ApplyKeyEdges(game);
   snap.playbackKeys = PlaybackKeyEdges(game);
+  snap.listKeys = ListKeyEdges(game);
   StepCheatLetters(game);
   snap.previousKeys = game.input.keys;
 

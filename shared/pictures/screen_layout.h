@@ -45,6 +45,19 @@ constexpr SheetRect kBanner{0, 256, 256, 64};     // drawn at (380, 380)
 constexpr SheetRect kNightmare{256, 256, 176, 32};  // at (720, 448)
 constexpr SheetRect kInferno{256, 288, 120, 32};    // at (900, 448)
 constexpr SheetRect kSubtitle{0, 320, 512, 48};     // Japanese title under the logo
+// The replay shelf's Japanese labels: heading at (400, 20), the rest left-aligned beside or
+// over the small-font rows (column headings 24 high, the others 32).
+constexpr SheetRect kShelfHeading{160, 0, 224, 32};
+constexpr SheetRect kShelfOtherFile{160, 32, 224, 32};
+constexpr SheetRect kShelfEmpty{160, 64, 352, 32};
+constexpr SheetRect kShelfBestNote{160, 96, 352, 32};
+constexpr SheetRect kShelfDamaged{384, 0, 128, 32};
+constexpr SheetRect kShelfUserMap{384, 32, 128, 32};
+constexpr SheetRect kShelfMission{0, 368, 128, 24};
+constexpr SheetRect kShelfDifficulty{128, 368, 128, 24};
+constexpr SheetRect kShelfTime{256, 368, 128, 24};
+constexpr SheetRect kShelfScore{384, 368, 128, 24};
+constexpr SheetRect kShelfDate{0, 392, 128, 24};
 }  // namespace logo_sheet
 
 // ending.bmp: a picture of 512 x 480 cut into eight strips of 60 rows (0, 60 k, 512, 60),

@@ -9,6 +9,7 @@
 #include "game/play/mission.h"
 #include "game/play/sound_requests.h"
 #include "game/play/stage_loader.h"
+#include "game/replay/headless_mission.h"
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_step.h"
 #include "shared/files/regular_file.h"
@@ -32,13 +33,6 @@ struct SimWorld {
   ReplayBuffer inputFrames;  // frames fed as live input
   StageMap map;
 };
-
-// The live devices of a headless run: no buttons, the cursor at the screen centre.
-void NoInput(PlayInput& input) {
-  input.cursorWindowX = input.windowWidth / 2;
-  input.cursorWindowY = input.windowHeight / 2;
-  input.fire1 = input.fire2 = 0;
-}
 
 // Feeds recorded frame `frame` as live input. Returns the Space edge it holds.
 bool FeedFrame(PlayState& state, const ReplayFrame& frame) {
@@ -118,7 +112,7 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
     // As in the game's timedemo: a replay shorter than its mission stops at its last record.
     if (playback && PlaybackRanOut(state, replayRecords)) break;
     sounds.ids.clear();
-    NoInput(state.input);
+    SetNoLiveInput(state.input);
     bool spaceEdge = false;
     // Fed frames stand in for the player exactly where a playback would: while the run is
     // recording and the mission is not over.
@@ -131,10 +125,9 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
       ApplyPilotCommand(command, state.input);
       spaceEdge = command.spaceEdge;
     }
-    if (ReplayStep(state, world->replay, spaceEdge, false)) break;  // the recording quit here
-    if (ResultWaitsForPress(state.result)) state.input.fire1 = 1;
-    finished = StepMission(state) == MissionStep::kFinished;
-    state.requests = MissionRequests{};
+    const HeadlessStep step = StepHeadlessMission(state, world->replay, spaceEdge);
+    if (step == HeadlessStep::kQuit) break;  // the recording quit here
+    finished = step == HeadlessStep::kFinished;
     if (options.trace) std::fprintf(out, "%s\n", TraceLine(frame, state, sounds.ids).c_str());
     if (observer && !observer(frame, state, error)) return 1;
     if (finished) break;

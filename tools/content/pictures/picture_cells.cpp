@@ -183,6 +183,17 @@ std::vector<PictureCell> BuildCells() {
       At(kLogo, logo_sheet::kNightmare, "option NIGHTMARE (also the best-time column)"),
       At(kLogo, logo_sheet::kInferno, "option INFERNO (also the best-time column)"),
       At(kLogo, logo_sheet::kSubtitle, "Japanese title ダスクリフト"),
+      At(kLogo, logo_sheet::kShelfHeading, "replay shelf heading リプレイ"),
+      At(kLogo, logo_sheet::kShelfOtherFile, "replay shelf row ほかのファイル… (the file dialog)"),
+      At(kLogo, logo_sheet::kShelfEmpty, "replay shelf note リプレイはまだありません"),
+      At(kLogo, logo_sheet::kShelfBestNote, "replay shelf note ＊ ベストリプレイ"),
+      At(kLogo, logo_sheet::kShelfDamaged, "replay shelf status 破損"),
+      At(kLogo, logo_sheet::kShelfUserMap, "replay shelf status 独自マップ"),
+      At(kLogo, logo_sheet::kShelfMission, "replay shelf column ミッション"),
+      At(kLogo, logo_sheet::kShelfDifficulty, "replay shelf column 難易度"),
+      At(kLogo, logo_sheet::kShelfTime, "replay shelf column タイム"),
+      At(kLogo, logo_sheet::kShelfScore, "replay shelf column スコア"),
+      At(kLogo, logo_sheet::kShelfDate, "replay shelf column 日付"),
   };
   cells.insert(cells.end(), std::begin(labelCells), std::end(labelCells));
 

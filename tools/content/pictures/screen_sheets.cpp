@@ -284,6 +284,28 @@ QImage DrawLogoSheet() {
   DrawLabel(sheet, R(kNightmare), "NIGHTMARE", LabelFont(22, true), EmberRamp(), kInk, 2);
   DrawLabel(sheet, R(kInferno), "INFERNO", LabelFont(22, true), EmberRamp(), kInk, 2);
   DrawLabel(sheet, R(kSubtitle), QString::fromUtf8("ダスクリフト"), LabelFont(36, true), SilverRamp(), kInk, 3);
+  // The replay shelf.
+  DrawLabel(sheet, R(kShelfHeading), QString::fromUtf8("リプレイ"), LabelFont(28, true), GoldRamp(), kInk, 2);
+  const struct {
+    const SheetRect* rect;
+    const char* text;
+    int pixels;
+    const Ramp* ramp;
+  } shelfLabels[] = {
+      {&kShelfOtherFile, "ほかのファイル…", 20, &SilverRamp()},
+      {&kShelfEmpty, "リプレイはまだありません", 20, &SilverRamp()},
+      {&kShelfBestNote, "＊ ベストリプレイ", 18, &SilverRamp()},
+      {&kShelfDamaged, "破損", 20, &EmberRamp()},
+      {&kShelfUserMap, "独自マップ", 20, &SilverRamp()},
+      {&kShelfMission, "ミッション", 18, &GoldRamp()},
+      {&kShelfDifficulty, "難易度", 18, &GoldRamp()},
+      {&kShelfTime, "タイム", 18, &GoldRamp()},
+      {&kShelfScore, "スコア", 18, &GoldRamp()},
+      {&kShelfDate, "日付", 18, &GoldRamp()},
+  };
+  for (const auto& label : shelfLabels)
+    DrawLabel(sheet, R(*label.rect), QString::fromUtf8(label.text), LabelFont(label.pixels, true), *label.ramp, kInk, 2,
+              Align::Left);
   return FlattenOnKey(sheet);
 }
 

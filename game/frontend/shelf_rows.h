@@ -1,0 +1,31 @@
+#pragma once
+// What one row of the title's replay shelf says, as texts of the small font: mission,
+// difficulty, clear time, score and date of a replay, or the name of a file that cannot be
+// watched.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/replay/replay_shelf.h"
+
+namespace dusk {
+
+struct ShelfRowTexts {
+  std::string mission;     // "  3", "  3 *" for the best replay; a file's name when not playable
+  std::string difficulty;  // the difficulty's name
+  std::string time;        // "mm:ss.hh"; "--:--.--" when not cleared; "..." until played back
+  std::string score;       // right-aligned in 9; "..." until played back
+  std::string date;        // "yyyy/mm/dd hh:mm", local time
+};
+
+ShelfRowTexts ShelfRowText(const ShelfEntry& entry, const std::array<std::string, 5>& names);
+
+// A file time (seconds since the epoch) as "yyyy/mm/dd hh:mm" in local time.
+std::string ShelfDate(int64_t seconds);
+
+// A file name as the small font can show it: lower case, characters it lacks as "?", at most
+// `length` characters (a cut name ends in "...").
+std::string FontSafeName(const std::string& name, size_t length);
+
+}  // namespace dusk
