@@ -1,5 +1,7 @@
 #include "game/pilot/flight.h"
 
+#include "game/pilot/perception.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,9 +50,11 @@ float SpeedPenalty(const PlayerShip& ship) {
   return speed > kSafeSpeed ? (speed - kSafeSpeed) * kOverspeedCost : 0.0f;
 }
 
-// Flies the ship alone (no enemies, no shots) under `action` and scores where it ends.
+// Flies the ship alone (no enemies, no shots) under `action` and scores where it ends; with
+// `trackX/Y` also notes where it is each frame.
 float ScoreShipOnly(PlayState& scratch, const PlayState& state, const RouteField& field,
-                    const FlightAction& action, int32_t horizon) {
+                    const FlightAction& action, int32_t horizon, float* trackX = nullptr,
+                    float* trackY = nullptr) {
   scratch.ship = state.ship;
   scratch.banner = state.banner;
   scratch.cheats = state.cheats;
@@ -62,6 +66,10 @@ float ScoreShipOnly(PlayState& scratch, const PlayState& state, const RouteField
     scratch.effects.count = 0;
     UpdateShipPhysics(scratch);
     UpdateDamageFlash(scratch);
+    if (trackX != nullptr) {
+      trackX[frame] = scratch.ship.x;
+      trackY[frame] = scratch.ship.y;
+    }
     if (scratch.ship.touching) score += kContactCost;
     score += SpeedPenalty(scratch.ship) / static_cast<float>(horizon);
   }
@@ -131,6 +139,40 @@ FlightAction PlanFlight(FlightPlanner& planner, const PlayState& state, const Ro
         DamageInMission(*planner.lookahead, state, candidates[i].action, planner.horizon);
     const float total = candidates[i].score + damage * kHitPointCost;
     if (damage <= 0.0f) return candidates[i].action;
+    if (total < bestTotal) {
+      bestTotal = total;
+      best = candidates[i].action;
+    }
+  }
+  return best;
+}
+
+FlightAction PlanFlightSeen(FlightPlanner& planner, const PlayState& state,
+                            const RouteField& field, const Glimpse& glimpse, int32_t delay) {
+  const size_t horizon = static_cast<size_t>(planner.horizon);
+  planner.trackX.resize(horizon * kCandidates);
+  planner.trackY.resize(horizon * kCandidates);
+  Candidate candidates[kCandidates];
+  int32_t order[kCandidates];
+  for (int32_t i = 0; i < kCandidates; ++i) {
+    candidates[i].action = ActionOf(i);
+    candidates[i].score =
+        ScoreShipOnly(*planner.shipOnly, state, field, candidates[i].action, planner.horizon,
+                      &planner.trackX[i * horizon], &planner.trackY[i * horizon]);
+    order[i] = i;
+  }
+  std::sort(order, order + kCandidates, [&](int32_t a, int32_t b) {
+    return candidates[a].score < candidates[b].score;
+  });
+  float bestTotal = kUnreached * 10.0f;
+  FlightAction best = candidates[order[0]].action;
+  for (int32_t k = 0; k < planner.dodgeChecks; ++k) {
+    const int32_t i = order[k];
+    const float damage = SeenDamage(glimpse, delay, &planner.trackX[i * horizon],
+                                    &planner.trackY[i * horizon], planner.horizon,
+                                    state.worldWidthF, state.worldHeightF);
+    if (damage <= 0.0f) return candidates[i].action;
+    const float total = candidates[i].score + damage * kHitPointCost;
     if (total < bestTotal) {
       bestTotal = total;
       best = candidates[i].action;

@@ -10,9 +10,12 @@
 
 #include "game/pilot/route_field.h"
 
+#include <vector>
+
 namespace dusk {
 
 struct PlayState;
+struct Glimpse;
 
 inline constexpr int32_t kFlightHeadings = 16;
 
@@ -27,6 +30,7 @@ struct FlightPlanner {
   int32_t horizon = 18;                  // frames each candidate is flown
   int32_t dodgeChecks = 5;               // candidates checked against the whole mission
   int32_t fullChecks = 0;                // statistics: whole-mission lookaheads run
+  std::vector<float> trackX, trackY;     // the ship's course under each candidate (human pilots)
 };
 
 // Prepares the planner for the mission in `state` (copies its terrain); the horizon and the
@@ -37,6 +41,11 @@ void ResetFlight(FlightPlanner& planner, const PlayState& state, int32_t horizon
 // The action for the next frames. `threatNear` asks for the whole-mission check.
 FlightAction PlanFlight(FlightPlanner& planner, const PlayState& state, const RouteField& field,
                         bool threatNear);
+
+// A person's version: the dodge check judges the best few against what was seen `delay`
+// frames ago (SeenDamage), never against the mission's own future.
+FlightAction PlanFlightSeen(FlightPlanner& planner, const PlayState& state,
+                            const RouteField& field, const Glimpse& glimpse, int32_t delay);
 
 // Cursor position (window pixels) that points the ship along `heading`.
 void CursorForHeading(const PlayState& state, float heading, int32_t& cursorX, int32_t& cursorY);

@@ -6,6 +6,8 @@
 
 #include "game/pilot/flight.h"
 #include "game/pilot/gunner.h"
+#include "game/pilot/hand.h"
+#include "game/pilot/perception.h"
 #include "game/pilot/route_field.h"
 #include "game/play/mission.h"
 #include "game/play/play_state.h"
@@ -32,6 +34,10 @@ constexpr int32_t kShelveFrames = 1800;      // how long a shelved goal is left 
 constexpr float kNonTargetCost = 2500.0f;    // route cost added to enemies that are not targets
 constexpr float kNeededSupplyBonus = 4000.0f;
 constexpr float kNearbySupplyReach = 200.0f;
+constexpr float kSameAimReach = 64.0f;   // an enemy this close to the last one needs no new look
+constexpr float kHandReach = 60.0f;       // pixels a hand moves the cursor in or out per frame
+constexpr float kFireTolerance = 15.0f;   // a person fires once the cursor is about on the aim
+constexpr float kThrustTolerance = 30.0f; // and thrusts once it points about the right way
 
 enum class GoalKind { kNone, kEnemy, kSupply };
 
@@ -45,11 +51,15 @@ struct Shelved {
 struct Pilot {
   SkillProfile skill = ProfileOf(PilotSkill::kExpert);
   uint32_t random = 1;
-  int32_t threatFrames = 0;   // frames a threat has been in view
+  Perception seen;            // what a human pilot has taken in, a reaction time late
   bool threatNoticed = false;
   int32_t aimEnemy = -1;      // the enemy the gunner has been following
   int32_t aimFrames = 0;      // for how long
+  float aimX = 0, aimY = 0;   // where it was last seen
   float aimError = 0.0f;      // degrees, drawn anew for each shot
+  Hand hand;                  // a human pilot's cursor
+  bool aiming = false;        // the human's cursor is on a target (else on the flight heading)
+  int32_t modeFrames = 0;     // frames left of the current aiming or flying burst
   RouteField field;
   FlightPlanner flight;
   GoalKind goal = GoalKind::kNone;
@@ -280,43 +290,65 @@ void TrackProgress(Pilot& pilot, const PlayState& state) {
   pilot.framesToGoalReplan = 0;
 }
 
+bool IsHuman(const Pilot& pilot) { return pilot.skill.reactionFrames > 0; }
+
 // Whether the pilot reacts to the threats around the ship at this flight decision. The expert
-// sees them at once; a person only once they have been there for the reaction time, and now
-// and then not at all (looking elsewhere).
+// sees them at once; a person sees the screen as it was a reaction time ago, and now and then
+// not at all (looking elsewhere).
 bool NoticesThreat(Pilot& pilot, const PlayState& state) {
-  if (pilot.skill.reactionFrames == 0) return ThreatNear(state);
-  if (pilot.threatFrames < pilot.skill.reactionFrames) return false;
+  if (!IsHuman(pilot)) return ThreatNear(state);
+  const Glimpse* glimpse = DelayedGlimpse(pilot.seen);
+  if (glimpse == nullptr || !GlimpseThreat(*glimpse, kThreatShotReach, kThreatEnemyReach))
+    return false;
   return Uniform(pilot) >= pilot.skill.missedThreatChance;
 }
 
-// Counts how long a threat has been in view (a person's side of NoticesThreat).
-void WatchThreats(Pilot& pilot, const PlayState& state) {
-  if (pilot.skill.reactionFrames == 0) return;
-  pilot.threatFrames = ThreatNear(state) ? pilot.threatFrames + 1 : 0;
+// The flight for the coming frames: the expert checks its dodges against the mission itself,
+// a person against what they saw.
+FlightAction DecideFlight(Pilot& pilot, const PlayState& state) {
+  const Glimpse* glimpse = DelayedGlimpse(pilot.seen);
+  if (!IsHuman(pilot) || !pilot.threatNoticed || glimpse == nullptr)
+    return PlanFlight(pilot.flight, state, pilot.field, pilot.threatNoticed);
+  return PlanFlightSeen(pilot.flight, state, pilot.field, *glimpse, pilot.seen.delay);
+}
+
+// Whether a guided missile close by calls for mines: the expert sees it at once, a person once
+// it has been in view for the reaction time and they are looking.
+bool GuidedMissileSeen(const Pilot& pilot, const PlayState& state) {
+  if (!IsHuman(pilot)) return GuidedMissileClose(state);
+  const Glimpse* glimpse = DelayedGlimpse(pilot.seen);
+  return pilot.threatNoticed && glimpse != nullptr && GlimpseGuided(*glimpse, kGuidedMineReach);
 }
 
 // Whether the gunner has followed the enemy long enough to shoot it (a person needs the
-// reaction time to bring the cursor onto a new target).
-bool OnTarget(Pilot& pilot, int32_t enemy) {
-  if (enemy != pilot.aimEnemy) {
-    pilot.aimEnemy = enemy;
+// reaction time to bring the cursor onto a new target; one right beside the last needs none).
+bool OnTarget(Pilot& pilot, const PlayState& state, int32_t enemy) {
+  const Enemy& e = state.enemies.items[enemy];
+  if (enemy != pilot.aimEnemy &&
+      (pilot.aimEnemy < 0 || Distance(state, e.x, e.y, pilot.aimX, pilot.aimY) > kSameAimReach))
     pilot.aimFrames = 0;
-  }
+  pilot.aimEnemy = enemy;
+  pilot.aimX = e.x;
+  pilot.aimY = e.y;
   return ++pilot.aimFrames > pilot.skill.reactionFrames;
 }
 
-// Turns the aim (cursor offset from the window centre) by a person's error: drawn anew for
-// each shot, wider for a fast target and a far one.
-void MissAim(Pilot& pilot, const PlayState& state, int32_t enemy, int32_t& cursorX,
-             int32_t& cursorY) {
+// A person's aim error for a shot at `enemy` (degrees): wider for a fast target and a far one.
+float DrawAimError(Pilot& pilot, const PlayState& state, int32_t enemy) {
   const SkillProfile& skill = pilot.skill;
-  if (skill.aimErrorDegrees <= 0.0f) return;
+  if (skill.aimErrorDegrees <= 0.0f) return 0.0f;
   const Enemy& e = state.enemies.items[enemy];
   const float speed = std::sqrt(e.vx * e.vx + e.vy * e.vy);
   const float distance = Distance(state, state.ship.x, state.ship.y, e.x, e.y);
   const float sigma = skill.aimErrorDegrees + skill.aimErrorPerSpeed * speed +
                       skill.aimErrorPerDistance * distance / 100.0f;
-  const float angle = Normal(pilot) * sigma * kDegreesToRadians;
+  return Normal(pilot) * sigma;
+}
+
+// Turns the aim (cursor offset from the window centre) by `errorDegrees`.
+void TurnAim(const PlayState& state, float errorDegrees, int32_t& cursorX, int32_t& cursorY) {
+  if (errorDegrees == 0.0f) return;
+  const float angle = errorDegrees * kDegreesToRadians;
   const float cx = static_cast<float>(state.input.windowWidth) / 2.0f;
   const float cy = static_cast<float>(state.input.windowHeight) / 2.0f;
   const float dx = static_cast<float>(cursorX) - cx, dy = static_cast<float>(cursorY) - cy;
@@ -324,15 +356,73 @@ void MissAim(Pilot& pilot, const PlayState& state, int32_t enemy, int32_t& curso
   cursorY = static_cast<int32_t>(std::lround(cy + dx * std::sin(angle) + dy * std::cos(angle)));
 }
 
+// The rest of a human pilot's frame: one cursor, moved by hand, either kept on a target for an
+// aiming burst (firing once it is about there) or on the flight heading for a flying burst;
+// thrust only while it points about the way the flight wants.
+void DecideHuman(Pilot& pilot, const PlayState& state, PilotCommand& command) {
+  const SkillProfile& skill = pilot.skill;
+  int32_t wantX = 0, wantY = 0;
+  CursorForHeading(state, pilot.action.heading, wantX, wantY);
+  ShotOrder shot;
+  bool order = false;
+  const bool mines = GuidedMissileSeen(pilot, state) && !ForbiddenNear(state);
+  if (!mines) {
+    const float preferredX = pilot.goal == GoalKind::kEnemy ? pilot.goalX : -1.0f;
+    const bool canShoot = PlanShot(state, preferredX, pilot.goalY, shot);
+    if (!canShoot) pilot.aimEnemy = -1;
+    order = canShoot && OnTarget(pilot, state, shot.enemy);
+  }
+  if (!order) {
+    pilot.aiming = false;
+    pilot.modeFrames = 0;
+  } else if (--pilot.modeFrames <= 0) {
+    pilot.aiming = !pilot.aiming;
+    pilot.modeFrames = pilot.aiming ? skill.aimBurstFrames : skill.flightReplanFrames;
+    if (pilot.aiming) pilot.aimError = DrawAimError(pilot, state, shot.enemy);
+  }
+  if (pilot.aiming) {
+    wantX = shot.cursorX;
+    wantY = shot.cursorY;
+    TurnAim(state, pilot.aimError, wantX, wantY);
+  }
+  MoveHand(pilot.hand, state.input.windowWidth, state.input.windowHeight, wantX, wantY,
+           skill.handTurnDegrees, kHandReach, command.cursorX, command.cursorY);
+  const float cx = static_cast<float>(state.input.windowWidth) / 2.0f;
+  const float cy = static_cast<float>(state.input.windowHeight) / 2.0f;
+  const float wantHeading =
+      HeadingFromTo(cx, cy, static_cast<float>(wantX), static_cast<float>(wantY));
+  command.fire2 =
+      pilot.action.thrust && HandOffHeading(pilot.hand, pilot.action.heading) < kThrustTolerance
+          ? 1
+          : 0;
+  if (mines) {
+    command.fire1 = 1;
+    pilot.weapon = kWeaponSpaceMine;
+  } else if (pilot.aiming) {
+    command.fire1 = HandOffHeading(pilot.hand, wantHeading) < kFireTolerance ? 1 : 0;
+    if (shot.weapon != pilot.weapon && shot.weapon == kWeaponHomingGun &&
+        state.ship.lockOnCount > 0)
+      command.spaceEdge = true;
+    pilot.weapon = shot.weapon;
+    // Each shot that leaves is aimed anew.
+    if (command.fire1 && state.ship.fireCounter + 1 >= kWeaponInterval[shot.weapon])
+      pilot.aimError = DrawAimError(pilot, state, shot.enemy);
+  }
+  command.weapon = pilot.weapon;
+}
+
 }  // namespace
 
 void ResetPilot(Pilot& pilot, const PlayState& state) {
   BuildRouteGrid(state, pilot.field);
   ResetFlight(pilot.flight, state, pilot.skill.flightHorizon, pilot.skill.dodgeChecks);
-  pilot.threatFrames = 0;
+  ResetPerception(pilot.seen, pilot.skill.reactionFrames);
   pilot.threatNoticed = false;
   pilot.aimEnemy = -1;
   pilot.aimFrames = 0;
+  pilot.hand = Hand{};
+  pilot.aiming = false;
+  pilot.modeFrames = 0;
   pilot.goal = GoalKind::kNone;
   pilot.framesToGoalReplan = 0;
   pilot.framesToFlightReplan = 0;
@@ -366,19 +456,22 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
     pilot.framesToFlightReplan = 0;
   }
   TrackProgress(pilot, state);
-  WatchThreats(pilot, state);
+  if (IsHuman(pilot)) TakeGlimpse(pilot.seen, state);
   if (--pilot.framesToFlightReplan <= 0) {
     pilot.threatNoticed = NoticesThreat(pilot, state);
-    pilot.action = PlanFlight(pilot.flight, state, pilot.field, pilot.threatNoticed);
+    pilot.action = DecideFlight(pilot, state);
     pilot.framesToFlightReplan = pilot.skill.flightReplanFrames;
+  }
+  if (IsHuman(pilot)) {
+    DecideHuman(pilot, state, command);
+    return command;
   }
   CursorForHeading(state, pilot.action.heading, command.cursorX, command.cursorY);
   command.fire2 = pilot.action.thrust ? 1 : 0;
 
   // Guided missiles outpace nothing the guns can stop: mines dropped in their path burst when
   // one touches them and take every shot around with them.
-  const bool guidedSeen = pilot.skill.reactionFrames == 0 || pilot.threatNoticed;
-  if (guidedSeen && GuidedMissileClose(state) && !ForbiddenNear(state)) {
+  if (GuidedMissileSeen(pilot, state) && !ForbiddenNear(state)) {
     command.fire1 = 1;
     pilot.weapon = kWeaponSpaceMine;
     command.weapon = pilot.weapon;
@@ -388,7 +481,7 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
   const float preferredX = pilot.goal == GoalKind::kEnemy ? pilot.goalX : -1.0f;
   const bool canShoot = PlanShot(state, preferredX, pilot.goalY, shot);
   if (!canShoot) pilot.aimEnemy = -1;
-  if (canShoot && OnTarget(pilot, shot.enemy)) {
+  if (canShoot && OnTarget(pilot, state, shot.enemy)) {
     command.fire1 = 1;
     if (shot.weapon != pilot.weapon && shot.weapon == kWeaponHomingGun && state.ship.lockOnCount > 0)
       command.spaceEdge = true;
@@ -398,7 +491,6 @@ PilotCommand DecidePilot(Pilot& pilot, const PlayState& state) {
     if (state.ship.fireCounter + 1 >= kWeaponInterval[shot.weapon]) {
       command.cursorX = shot.cursorX;
       command.cursorY = shot.cursorY;
-      MissAim(pilot, state, shot.enemy, command.cursorX, command.cursorY);
     }
   }
   command.weapon = pilot.weapon;

@@ -2,7 +2,8 @@
 // How well the autopilot flies. The expert is the pilot the campaign check has always used:
 // it sees everything at once and aims perfectly. The novice and the average pilot fly with a
 // person's limits: they react late, aim with an error that grows with the target's speed and
-// distance, look a shorter way ahead, thrust in bursts and now and then miss a threat.
+// distance, look a shorter way ahead, thrust in bursts, now and then miss a threat, and move
+// one cursor at a hand's speed between aiming and steering.
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,9 @@ struct SkillProfile {
   float aimErrorDegrees;       // aim error at rest and close by (one standard deviation)
   float aimErrorPerSpeed;      // more per pixel/frame of the target's speed
   float aimErrorPerDistance;   // more per 100 pixels of distance
+  float handTurnDegrees;       // how far the hand swings the cursor round the ship per frame
+                               // (0: the expert's cursor is wherever it is wanted)
+  int32_t aimBurstFrames;      // frames the cursor stays on a target before flying again
 };
 
 const SkillProfile& ProfileOf(PilotSkill skill);

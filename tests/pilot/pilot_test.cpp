@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -66,6 +67,36 @@ TEST_P(EverySkill, ClearsASmallRoomWithTwoTargets) {
   EXPECT_GT(report.hitPoints, 0);
 }
 
+TEST_P(EverySkill, SendsOnlyWhatAPlayerCan) {
+  auto map = Room(24, 12);
+  map->startX = 3;
+  map->startY = 9;
+  AddPlacement(*map, 18, 4, {kAirFixed, kNormalGun}, kTargetCode);
+  auto state = std::make_unique<PlayState>();
+  MissionSetup setup;
+  setup.mission = kUserMission;
+  StartMission(*state, setup, *map);
+  PilotPtr pilot = CreatePilot(GetParam(), 2);
+  ResetPilot(*pilot, *state);
+  const auto before = std::make_unique<PlayState>();
+  for (int frame = 0; frame < 2000; ++frame) {
+    std::memcpy(before.get(), state.get(), sizeof(PlayState));
+    const PilotCommand command = DecidePilot(*pilot, *state);
+    // Deciding reads the mission and leaves it exactly as it was.
+    ASSERT_EQ(0, std::memcmp(before.get(), state.get(), sizeof(PlayState))) << "frame " << frame;
+    ASSERT_GE(command.cursorX, 0);
+    ASSERT_LT(command.cursorX, 1024);
+    ASSERT_GE(command.cursorY, 0);
+    ASSERT_LT(command.cursorY, 768);
+    ASSERT_TRUE(command.fire1 == 0 || command.fire1 == 1);
+    ASSERT_TRUE(command.fire2 == 0 || command.fire2 == 1);
+    ASSERT_GE(command.weapon, 0);
+    ASSERT_LE(command.weapon, 4);
+    ApplyPilotCommand(command, state->input);
+    if (StepMission(*state) == MissionStep::kFinished) break;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skills, EverySkill,
                          ::testing::Values(PilotSkill::kNovice, PilotSkill::kAverage,
                                            PilotSkill::kExpert));
@@ -84,6 +115,40 @@ TEST(HumanPilot, SameSeedFliesTheSameRunAndMissesMoreThanTheExpert) {
   };
   EXPECT_LT(accuracy(first), accuracy(expert));
   EXPECT_GT(first.clearFrames, expert.clearFrames);
+}
+
+TEST(HumanPilot, SwingsTheOneCursorAtAHandsSpeed) {
+  const auto map = GunRoom();
+  auto state = std::make_unique<PlayState>();
+  MissionSetup setup;
+  setup.mission = kUserMission;
+  StartMission(*state, setup, *map);
+  PilotPtr pilot = CreatePilot(PilotSkill::kAverage, 5);
+  ResetPilot(*pilot, *state);
+  const float limit = ProfileOf(PilotSkill::kAverage).handTurnDegrees;
+  float lastHeading = 0.0f;
+  bool haveLast = false;
+  int fired = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    const PilotCommand command = DecidePilot(*pilot, *state);
+    const float dx = static_cast<float>(command.cursorX - 512);
+    const float dy = static_cast<float>(command.cursorY - 384);
+    // Headings of a cursor close to the centre jump by the pixels' rounding alone.
+    if (std::sqrt(dx * dx + dy * dy) >= 60.0f) {
+      const float heading = std::atan2(dx, dy) * 57.29578f;
+      if (haveLast) {
+        float turn = std::fabs(heading - lastHeading);
+        if (turn > 180.0f) turn = 360.0f - turn;
+        ASSERT_LE(turn, limit + 1.5f) << "frame " << frame;
+      }
+      lastHeading = heading;
+    }
+    haveLast = std::sqrt(dx * dx + dy * dy) >= 60.0f;
+    fired += command.fire1;
+    ApplyPilotCommand(command, state->input);
+    if (StepMission(*state) == MissionStep::kFinished) break;
+  }
+  EXPECT_GT(fired, 0);
 }
 
 TEST(Pacing, EmptyFramesAndTheLongestStretchAndHits) {
@@ -124,36 +189,6 @@ TEST(Pilot, ClimbsAShaftAgainstGravity) {
   const PilotRunReport report = Fly(*map);
   EXPECT_EQ(report.outcome, PilotOutcome::kCleared);
   EXPECT_LT(report.clearFrames, 60 * 60);
-}
-
-TEST(Pilot, SendsOnlyWhatAPlayerCan) {
-  auto map = Room(24, 12);
-  map->startX = 3;
-  map->startY = 9;
-  AddPlacement(*map, 18, 4, {kAirFixed, kNormalGun}, kTargetCode);
-  auto state = std::make_unique<PlayState>();
-  MissionSetup setup;
-  setup.mission = kUserMission;
-  StartMission(*state, setup, *map);
-  PilotPtr pilot = CreatePilot();
-  ResetPilot(*pilot, *state);
-  const auto before = std::make_unique<PlayState>();
-  for (int frame = 0; frame < 2000; ++frame) {
-    std::memcpy(before.get(), state.get(), sizeof(PlayState));
-    const PilotCommand command = DecidePilot(*pilot, *state);
-    // Deciding reads the mission and leaves it exactly as it was.
-    ASSERT_EQ(0, std::memcmp(before.get(), state.get(), sizeof(PlayState))) << "frame " << frame;
-    ASSERT_GE(command.cursorX, 0);
-    ASSERT_LT(command.cursorX, 1024);
-    ASSERT_GE(command.cursorY, 0);
-    ASSERT_LT(command.cursorY, 768);
-    ASSERT_TRUE(command.fire1 == 0 || command.fire1 == 1);
-    ASSERT_TRUE(command.fire2 == 0 || command.fire2 == 1);
-    ASSERT_GE(command.weapon, 0);
-    ASSERT_LE(command.weapon, 4);
-    ApplyPilotCommand(command, state->input);
-    if (StepMission(*state) == MissionStep::kFinished) break;
-  }
 }
 
 TEST(RouteField, CountsCellsAlongACorridorAndAroundACorner) {
