@@ -18,6 +18,8 @@ record_manifest() {
   local name mission difficulty how summary
   while read -r name mission difficulty how; do
     case "$name" in ''|'#'*) continue ;; esac
+    # Hand-made runs feed their input frames from tests/replays/inputs ("@inputs@" in `how`).
+    how=${how//@inputs@/$source_dir/tests/replays/inputs}
     # shellcheck disable=SC2086  # `how` is a list of options
     summary=$(cd "$game_dir" && "$sim" --mission "$mission" --difficulty "$difficulty" $how \
                 --record "$folder/$name.rpf" | tail -n 1)
