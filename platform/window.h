@@ -31,6 +31,13 @@ class Window {
   virtual int TakeCloseRequests() = 0;
   // True while the window has the input focus.
   virtual bool IsActive() = 0;
+  // True once after full screen was switched on or off without the game asking for it (a
+  // browser leaves it on Escape, or refuses it), with the state it is in now in `fullScreen`.
+  // A desktop window only changes when the game asks.
+  virtual bool TakeOutsideFullScreenChange(bool& fullScreen) {
+    (void)fullScreen;
+    return false;
+  }
   virtual void ShowCursor(bool shown) = 0;
   // A modal message with an OK button (Return and Escape answer it); works before the window
   // exists and while it is full screen. Main thread only.

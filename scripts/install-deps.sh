@@ -20,7 +20,9 @@ packages=(
   lintian desktop-file-utils appstream      # the package and its metadata, checked
 )
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten libstb-dev chromium)  # the compiler, stb_vorbis, headless Chromium
+  # The compiler, stb_vorbis, headless Chromium; xdotool presses the desktop game's Print
+  # Screen for the picture the page's title is compared with.
+  packages+=(emscripten libstb-dev chromium xdotool)
 fi
 
 missing=()

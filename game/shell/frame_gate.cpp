@@ -37,6 +37,9 @@ void DrainMessages(GameState& game) {
   // Closing the window only asks the game to stop; the running scene returns and the
   // program ends through the normal shutdown.
   if (window->TakeCloseRequests() > 0) game.quitFlag = true;
+  // Full screen left (or refused) behind the game's back: the next Alt+Enter enters it again.
+  bool fullScreen = false;
+  if (window->TakeOutsideFullScreenChange(fullScreen)) game.renderer.windowed = fullScreen ? 0 : 1;
   game.renderer.windowActive = window->IsActive() ? 1 : 0;
 }
 

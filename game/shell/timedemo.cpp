@@ -38,7 +38,7 @@ bool LoadTimedemoReplay(GameState& game, const std::string& path) {
 }
 
 int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
-                const std::string& recordsPath, std::FILE* out) {
+                const std::string& recordsPath, std::FILE* out, int frameLimit) {
   TimedemoWindow window(*platform.window);
   PlatformServices services = platform;
   services.window = &window;
@@ -46,6 +46,7 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
   auto game = std::make_unique<GameState>();
   ConstructGameState(*game, services, recordsPath);
   if (!LoadTimedemoReplay(*game, replayPath)) return 1;
+  if (frameLimit > 0) game->replayFrameCount = std::min(game->replayFrameCount, frameLimit);
   UseDesignSize(*game);
   if (!OpenGameWindow(*game)) {
     std::fprintf(stderr, "duskrift: cannot open the window\n");

@@ -13,15 +13,16 @@
 
 namespace dusk {
 
-// Plays `replayPath` on `platform`, reading the settings from `recordsPath`. Writes the JSON
-// line to `out` and returns 0; a replay that cannot be played gives one line on standard error
-// and 1.
 // Reads the replay into `game` for playback on its difficulty, mission and start score, and
 // counts the frames the file really holds. False with one line on standard error when the file
 // cannot be read or is of a user map.
 bool LoadTimedemoReplay(GameState& game, const std::string& path);
 
+// Plays `replayPath` on `platform`, reading the settings from `recordsPath`. Writes the JSON
+// line to `out` and returns 0; a replay that cannot be played gives one line on standard error
+// and 1. A `frameLimit` above 0 plays only that many frames of the file, as if it ended there:
+// the last picture drawn is then the one of that frame (the browser's picture test holds it).
 int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
-                const std::string& recordsPath, std::FILE* out);
+                const std::string& recordsPath, std::FILE* out, int frameLimit = 0);
 
 }  // namespace dusk

@@ -60,14 +60,29 @@ EM_JS(void, JsSetCanvasSize, (int width, int height), {
 EM_JS(double, JsCanvasCssWidth, (), { return Module.canvas.getBoundingClientRect().width; });
 EM_JS(double, JsCanvasCssHeight, (), { return Module.canvas.getBoundingClientRect().height; });
 
+EM_JS(void, JsKeepLastPicture, (), { Module.duskKeepPicture = true; });
+EM_JS(int, JsKeepsLastPicture, (), { return Module.duskKeepPicture ? 1 : 0; });
+EM_JS(void, JsStoreLastPicture, (), {
+  if (Module.duskKeepPicture) Module.duskLastPicture = Module.canvas.toDataURL('image/png');
+});
+
 EM_JS(void, JsShowCursor, (int shown), { Module.canvas.style.cursor = shown ? 'default' : 'none'; });
 
 EM_JS(void, JsSetFullScreen, (int fullScreen), {
   var stage = document.getElementById('stage') || Module.canvas;
   try {
-    if (fullScreen && !document.fullscreenElement) stage.requestFullscreen().catch(function () {});
+    if (fullScreen && !document.fullscreenElement)
+      stage.requestFullscreen().catch(function () { Module.duskFullScreenRefused = true; });
     if (!fullScreen && document.fullscreenElement) document.exitFullscreen().catch(function () {});
   } catch (e) {}
+});
+
+EM_JS(int, JsFullScreenShown, (), {
+  if (Module.duskFullScreenRefused) {
+    Module.duskFullScreenRefused = false;
+    return -1;
+  }
+  return document.fullscreenElement ? 1 : 0;
 });
 
 EM_JS(void, JsOpenMessage, (int icon, const char* caption, const char* text), {
@@ -150,7 +165,15 @@ void CanvasCssSize(double& width, double& height) {
 }
 
 void ShowCursor(bool shown) { JsShowCursor(shown ? 1 : 0); }
+void KeepLastPicture() { JsKeepLastPicture(); }
+bool KeepsLastPicture() { return JsKeepsLastPicture() != 0; }
+void StoreLastPicture() { JsStoreLastPicture(); }
 void SetFullScreen(bool fullScreen) { JsSetFullScreen(fullScreen ? 1 : 0); }
+bool FullScreenShown(bool& refused) {
+  const int shown = JsFullScreenShown();
+  refused = shown < 0;
+  return shown == 1;
+}
 
 void OpenMessage(int icon, const std::string& caption, const std::string& text) {
   JsOpenMessage(icon, caption.c_str(), text.c_str());

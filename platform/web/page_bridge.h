@@ -29,8 +29,17 @@ void Report(const std::string& line);
 void SetCanvasSize(int width, int height);
 void CanvasCssSize(double& width, double& height);
 void ShowCursor(bool shown);
+// Keeps the canvas's last picture when the game lets go of it (Module.duskLastPicture, a PNG
+// data address): the browser's picture test reads the frame a timedemo stopped at.
+void KeepLastPicture();
+bool KeepsLastPicture();
+void StoreLastPicture();
 // Full screen of the page's stage (the canvas with black bars, its aspect kept).
 void SetFullScreen(bool fullScreen);
+// Whether the page is full screen now (the browser leaves it on Escape and refuses a request
+// that no key or click of the player's made).
+// `refused` tells once that a request for it was refused.
+bool FullScreenShown(bool& refused);
 
 // The message overlay: shown until OK (or Return, or Escape) answers it.
 void OpenMessage(int icon, const std::string& caption, const std::string& text);

@@ -1,6 +1,7 @@
 // duskrift in the browser: the game in the page's working folder, on the web backend; or, with
 // ?timedemo=FILE.rpf in the page's address, a replay played as fast as the browser draws it,
-// its JSON line printed to the console and put in the page's title.
+// its JSON line printed to the console and put in the page's title. With &frames=N only its
+// first N frames are played and the last of them stays on the canvas.
 
 #include <unistd.h>
 
@@ -34,14 +35,14 @@ std::string TimedemoPath(const std::string& name, dusk::ArchiveReader& archive) 
   return archive.found() ? extracted : name;
 }
 
-int RunPageTimedemo(dusk::WebPlatform& platform, const std::string& name) {
+int RunPageTimedemo(dusk::WebPlatform& platform, const std::string& name, int frameLimit) {
   dusk::ArchiveReader archive;
   const std::string path = TimedemoPath(name, archive);
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
   if (!out) return 1;
-  const int status = dusk::RunTimedemo(platform.services(), path, kRecordsPath, out);
+  const int status = dusk::RunTimedemo(platform.services(), path, kRecordsPath, out, frameLimit);
   std::fclose(out);
   std::string line(text ? text : "", size);
   std::free(text);
@@ -66,7 +67,11 @@ int main() {
 
   dusk::WebPlatform platform(kWorkingFolder);
   const std::string timedemo = dusk::page::QueryValue("timedemo");
-  if (!timedemo.empty()) return RunPageTimedemo(platform, timedemo);
+  if (!timedemo.empty()) {
+    const int frameLimit = std::atoi(dusk::page::QueryValue("frames").c_str());
+    if (frameLimit > 0) dusk::page::KeepLastPicture();
+    return RunPageTimedemo(platform, timedemo, frameLimit > 0 ? frameLimit : 0);
+  }
 
   dusk::GameRunOptions options;
   options.recordsPath = kRecordsPath;

@@ -99,7 +99,21 @@ void WebWindow::SetFullScreen(bool fullScreen, PixelSize client) {
     canvasWidth_ = client.width;
     canvasHeight_ = client.height;
   }
+  fullScreenWanted_ = fullScreen;
   page::SetFullScreen(fullScreen);
+}
+
+bool WebWindow::TakeOutsideFullScreenChange(bool& fullScreen) {
+  bool refused = false;
+  const bool shown = page::FullScreenShown(refused);
+  const bool changed = shown != fullScreenShown_;
+  fullScreenShown_ = shown;
+  // What the game asked for arrives a few frames after the asking; any other change (Escape,
+  // the page's button) and a refused request are the browser's or the player's own.
+  if (!refused && (!changed || shown == fullScreenWanted_)) return false;
+  fullScreenWanted_ = shown;
+  fullScreen = shown;
+  return true;
 }
 
 void WebWindow::PumpEvents() {
@@ -144,7 +158,8 @@ bool WebWindow::CreateContext() {
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
   attributes.premultipliedAlpha = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_FALSE;
+  // Kept only where the last picture is to be read back after it was shown.
+  attributes.preserveDrawingBuffer = page::KeepsLastPicture() ? EM_TRUE : EM_FALSE;
   attributes.majorVersion = 1;
   attributes.minorVersion = 0;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
@@ -159,7 +174,10 @@ bool WebWindow::CreateContext() {
 }
 
 void WebWindow::DeleteContext() {
-  if (context_ > 0) emscripten_webgl_destroy_context(context_);
+  if (context_ > 0) {
+    page::StoreLastPicture();
+    emscripten_webgl_destroy_context(context_);
+  }
   context_ = 0;
 }
 

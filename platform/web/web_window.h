@@ -29,6 +29,7 @@ class WebWindow final : public Window, public GlSurface {
   void PumpEvents() override;
   int TakeCloseRequests() override { return 0; }  // a page is closed by the browser alone
   bool IsActive() override { return active_; }
+  bool TakeOutsideFullScreenChange(bool& fullScreen) override;
   void ShowCursor(bool shown) override;
   void ShowMessage(MessageIcon icon, const std::string& caption,
                    const std::string& text) override;
@@ -73,6 +74,9 @@ class WebWindow final : public Window, public GlSurface {
   bool active_ = true;
   int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
   int canvasWidth_ = 0, canvasHeight_ = 0;
+  // Full screen as the game last asked for it, and as the page last showed it.
+  bool fullScreenWanted_ = false;
+  bool fullScreenShown_ = false;
   std::array<bool, kScanCodeCount> held_{};
   std::array<bool, kScanCodeCount> tapped_{};        // since the last pump
   std::array<bool, kScanCodeCount> tappedPending_{};  // gathered for the next pump

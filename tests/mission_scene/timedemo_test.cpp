@@ -71,6 +71,22 @@ void WritePlayerInput(const std::string& path) {
   ASSERT_TRUE(WriteReplayFile(path, header, *buffer));
 }
 
+// The player's input above recorded by dusksim on the folder's stage 1 into recording.rpf.
+std::string RecordPlayerRun(const GameFolder& folder) {
+  const std::string input = folder.path("input.rpf").string();
+  const std::string recording = folder.path("recording.rpf").string();
+  WritePlayerInput(input);
+  std::string error;
+  SimOptions record;
+  record.mission = 1;
+  record.inputPath = input;
+  record.recordPath = recording;
+  record.frames = kRecordedFrames;
+  Capture recordOut;
+  EXPECT_EQ(RunSimulation(record, recordOut.file(), error), 0) << error;
+  return recording;
+}
+
 // Marks the last recorded frame as the one the player quit at, so both runs stop there.
 void EndRecordingWithQuit(const std::string& path) {
   auto buffer = std::make_unique<ReplayBuffer>();
@@ -87,20 +103,10 @@ TEST(Timedemo, EndsWithTheSimulationsClockScoreAndHitPoints) {
   GameFolder folder;
   folder.WritePictures();
   std::filesystem::copy_file(shipped, folder.path("data/stage01.map"));
-  const std::string input = folder.path("input.rpf").string();
-  const std::string recording = folder.path("recording.rpf").string();
-  WritePlayerInput(input);
-
-  std::string error;
-  SimOptions record;
-  record.mission = 1;
-  record.inputPath = input;
-  record.recordPath = recording;
-  record.frames = kRecordedFrames;
-  Capture recordOut;
-  ASSERT_EQ(RunSimulation(record, recordOut.file(), error), 0) << error;
+  const std::string recording = RecordPlayerRun(folder);
   EndRecordingWithQuit(recording);
 
+  std::string error;
   SimOptions replay;
   replay.replayPath = recording;
   Capture simOut;
@@ -125,24 +131,19 @@ TEST(Timedemo, EndsWithTheSimulationsClockScoreAndHitPoints) {
 
 // A recording cut short (its header still counts every frame) ends where its records end, in
 // dusksim as in the timedemo: result 0 at the same clock, score and hit points, not a flight on
-// empty input to the time limit.
+// empty input to the time limit. A timedemo told to play only that many frames of the whole
+// recording ends just the same.
 TEST(Timedemo, ACutRecordingEndsAtItsLastRecordInBothRunners) {
   GameFolder folder;
   folder.WritePictures();
   testing::WriteFarTargetStage(folder.path("data/stage01.map"));
-  const std::string input = folder.path("input.rpf").string();
-  const std::string recording = folder.path("recording.rpf").string();
-  WritePlayerInput(input);
-  std::string error;
-  SimOptions record;
-  record.mission = 1;
-  record.inputPath = input;
-  record.recordPath = recording;
-  record.frames = kRecordedFrames;
-  Capture recordOut;
-  ASSERT_EQ(RunSimulation(record, recordOut.file(), error), 0) << error;
+  const std::string whole = RecordPlayerRun(folder);
+  const std::string recording = folder.path("cut.rpf").string();
+  std::filesystem::copy_file(whole, recording);
   constexpr int kKept = 300;
   std::filesystem::resize_file(recording, sizeof(ReplayHeader) + kKept * sizeof(ReplayFrame));
+
+  std::string error;
 
   SimOptions replay;
   replay.replayPath = recording;
@@ -160,6 +161,12 @@ TEST(Timedemo, ACutRecordingEndsAtItsLastRecordInBothRunners) {
   EXPECT_EQ(Field(demo, "clock"), kKept);
   EXPECT_EQ(Field(demo, "score"), Field(sim, "score"));
   EXPECT_EQ(Field(demo, "hp"), Field(sim, "hp"));
+
+  Capture limitedOut;
+  ASSERT_EQ(RunTimedemo(platform.services(), whole, "common.dat", limitedOut.file(), kKept), 0);
+  const std::string limited = limitedOut.Text();
+  for (const char* field : {"frames", "result", "clock", "score", "hp"})
+    EXPECT_EQ(Field(limited, field), Field(demo, field)) << field;
 }
 
 // A stage without clear targets and 10 seconds of a replay without input: a clear.

@@ -129,7 +129,8 @@ class Browser:
         # A headless page has no window focus of its own; the game pauses without it.
         self.call("Emulation.setFocusEmulationEnabled", {"enabled": True}, session=True)
         self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False},
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False,
+                   "screenWidth": width, "screenHeight": height},
                   session=True)
 
     def close(self):

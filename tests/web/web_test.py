@@ -5,17 +5,26 @@
                                         dusksim --replay (clock, score, hp)
   web_test.py storage SITE              a setting changed on the title (L: the menu language) is
                                         in common.dat after a reload; a failed write is reported
-  web_test.py hostile SITE              a hostile replay through the open dialog gets its
+  web_test.py hostile SITE              a hostile replay through the shelf's file picker gets its
                                         message, and the game goes on
+  web_test.py picture SITE GAME_DIR     a mission frame drawn by WebGL matches dusksim's picture
+                                        of the same frame
+  web_test.py title SITE GAME_DIR       the title menu in the page matches the desktop game's
+                                        (on Xvfb, its own screenshot), stars and flying ship aside
+  web_test.py fullscreen SITE           Alt+Enter enters full screen again after the browser
+                                        left it on its own (Escape)
 
 Exit code 77 (skipped) when the site or Chromium is missing."""
 
+import base64
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_driver  # noqa: E402
@@ -52,10 +61,7 @@ def test_timedemos(site, game_dir):
         with page_driver.Browser(height=900) as browser:
             for k in range(DEMOS):
                 name = "demo%d.rpf" % k
-                path = os.path.join(work, name)
-                subprocess.run([os.path.join(game_dir, "duskpack"), "extract",
-                                os.path.join(game_dir, "data", "gamedat"), name, path],
-                               check=True, cwd=game_dir, stdout=subprocess.DEVNULL)
+                path = extract_demo(game_dir, name, work)
                 sim = subprocess.run([os.path.join(game_dir, "dusksim"), "--replay", path],
                                      check=True, cwd=game_dir, capture_output=True, text=True)
                 desktop = json.loads(sim.stdout.strip().splitlines()[-1])
@@ -115,7 +121,11 @@ def test_hostile(site):
         open_game(browser, site)
         # Headless Chromium cancels a file chooser at once; held back, the test answers it.
         browser.call("Page.setInterceptFileChooserDialog", {"enabled": True}, session=True)
+        # R opens the replay shelf; its last row, "other file...", the file picker.
         browser.press("KeyR", "r", "r")
+        browser.pump(1)
+        browser.press("End", "End")
+        browser.press("Enter", "Enter", "\r")
         browser.wait_for("Module.duskPicker.state === 1", 20)
         browser.evaluate("Module.duskPicker.choose('hostile.rpf', new Uint8Array(%s), "
                          "'/duskrift/picked')" % json.dumps(hostile))
@@ -132,6 +142,194 @@ def test_hostile(site):
                  "exception" in line or "Aborted" in line]
         if ended:
             fail("the game did not go on: %s" % ended)
+
+
+def extract_demo(game_dir, name, folder):
+    path = os.path.join(folder, name)
+    subprocess.run([os.path.join(game_dir, "duskpack"), "extract",
+                    os.path.join(game_dir, "data", "gamedat"), name, path],
+                   check=True, cwd=game_dir, stdout=subprocess.DEVNULL)
+    return path
+
+
+def keep_pictures(name, page_png, desktop_png):
+    """Both pictures into $DUSK_WEB_PICTURES (when set), for a look at what differs."""
+    folder = os.environ.get("DUSK_WEB_PICTURES")
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    for side, png in (("page", page_png), ("desktop", desktop_png)):
+        with open(os.path.join(folder, "%s-%s.png" % (name, side)), "wb") as f:
+            f.write(png)
+
+
+def picture_difference(drawn, picture):
+    """How far `drawn` is from `picture` (rows of (r, g, b)): the mean of each pixel's smallest
+    channel difference to the pixel or a neighbour of it in the other picture (two rasterisers
+    round sprite edges at fractional positions differently), and the share of pixels off by
+    more than 48."""
+    height, width = len(picture), len(picture[0])
+
+    def off(a, b):
+        return max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2]))
+
+    total, far = 0, 0
+    for y in range(height):
+        for x in range(width):
+            a = drawn[y][x]
+            nearest = off(a, picture[y][x])
+            if nearest > 2:
+                for dy in (-1, 0, 1):
+                    for dx in (-1, 0, 1):
+                        py, px = min(max(y + dy, 0), height - 1), min(max(x + dx, 0), width - 1)
+                        nearest = min(nearest, off(a, picture[py][px]))
+            total += nearest
+            far += nearest > 48
+    return total / (width * height), far / (width * height)
+
+
+def test_picture(site, game_dir):
+    records = 400
+    with page_driver.Browser(height=900) as browser:
+        browser.open(site.base + "index.html?timedemo=demo0.rpf&frames=%d" % records)
+        line = json.loads(browser.wait_for_console(r'^\{"timedemo"', 600))
+        if line.get("clock") != records:
+            fail("the page stopped at clock %s, not %d: %s" % (line.get("clock"), records, line))
+        picture = browser.wait_for("Module.duskLastPicture", 20)
+        page_png = base64.b64decode(picture.split(",", 1)[1])
+    # The mission's steps (its start banner's too): dusksim numbers them from 0.
+    frames = line["frames"]
+    with tempfile.TemporaryDirectory() as work:
+        replay = extract_demo(game_dir, "demo0.rpf", work)
+        png = os.path.join(work, "desktop.png")
+        subprocess.run([os.path.join(game_dir, "dusksim"), "--replay", replay, "--picture",
+                        str(frames - 1), png], check=True, cwd=game_dir, stdout=subprocess.DEVNULL)
+        with open(png, "rb") as f:
+            desktop_png = f.read()
+    keep_pictures("mission", page_png, desktop_png)
+    drawn, desktop = page_driver.decode_png(page_png), page_driver.decode_png(desktop_png)
+    if (len(drawn), len(drawn[0])) != (768, 1024):
+        fail("the canvas was captured at %d x %d" % (len(drawn[0]), len(drawn)))
+    lit = sum(1 for row in desktop for p in row if p != (0, 0, 0))
+    if lit < 1024 * 768 // 4:
+        fail("dusksim's picture is mostly black")
+    mean, far = picture_difference(drawn, desktop)
+    print("frame %d of demo0: mean difference %.2f, %.2f %% of pixels far off" %
+          (frames, mean, 100 * far))
+    if mean >= 2.0 or far >= 0.01:
+        fail("the browser's picture differs from the desktop's (mean %.2f, far off %.2f %%)" %
+             (mean, 100 * far))
+
+
+def title_shown(rows):
+    """The title's logo is up: hundreds of its orange pixels in the band of "DUSKRIFT"."""
+    return sum(1 for row in rows[110:170] for (r, g, b) in row[240:780]
+               if r > 200 and 60 < g < 200 and b < 140) > 500
+
+
+def desktop_title(game_dir, work):
+    """The desktop game's title menu on an Xvfb of its own, saved by its Print Screen."""
+    folder = os.path.join(work, "game")
+    shutil.copytree(game_dir, folder, symlinks=True,
+                    ignore=shutil.ignore_patterns("common.dat", "replay", "screenshots", "*.lock"))
+    display = next(n for n in range(140, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+    server = subprocess.Popen(["Xvfb", ":%d" % display, "-screen", "0", "1280x1024x24"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=":%d" % display, SDL_AUDIODRIVER="dummy", LANG="C.UTF-8")
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(variable, None)
+    game = None
+    try:
+        for _ in range(50):
+            if os.path.exists("/tmp/.X11-unix/X%d" % display):
+                break
+            time.sleep(0.1)
+        game = subprocess.Popen(["./duskrift"], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        shots = os.path.join(folder, "screenshots")
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            time.sleep(1)
+            window = subprocess.run(["xdotool", "search", "--pid", str(game.pid), "--onlyvisible"],
+                                    env=env, capture_output=True, text=True).stdout.split()
+            if not window:
+                continue
+            subprocess.run(["xdotool", "windowfocus", window[0], "key", "Print"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+            names = sorted(os.listdir(shots)) if os.path.isdir(shots) else []
+            if not names:
+                continue
+            with open(os.path.join(shots, names[-1]), "rb") as f:
+                rows = page_driver.decode_png(f.read())
+            if title_shown(rows):
+                # One more after the menu's fade-in.
+                time.sleep(1.5)
+                subprocess.run(["xdotool", "key", "Print"], env=env)
+                time.sleep(1)
+                names = sorted(os.listdir(shots))
+                with open(os.path.join(shots, names[-1]), "rb") as f:
+                    return f.read()
+        fail("the desktop game's title did not come up on Xvfb in 120 s")
+    finally:
+        if game:
+            game.terminate()
+            game.wait(timeout=30)
+        server.terminate()
+        server.wait()
+
+
+def test_title(site, game_dir):
+    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+        print("SKIP: Xvfb or xdotool is missing (scripts/install-deps.sh --web)")
+        sys.exit(SKIP)
+    with tempfile.TemporaryDirectory() as work:
+        desktop_png = desktop_title(game_dir, work)
+    with page_driver.Browser(height=900) as browser:
+        browser.open(site.base + "index.html")
+        browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 60)
+        browser.wait_for_title()
+        browser.pump(1)
+        page_png = browser.canvas_png()
+    keep_pictures("title", page_png, desktop_png)
+    pictures = [page_driver.decode_png(png) for png in (page_png, desktop_png)]
+    # The menu's entries follow the menu language and the pointer: left out of both.
+    for rows in pictures:
+        for y in range(320, 600):
+            rows[y][340:700] = [(0, 0, 0)] * 360
+    if not title_shown(pictures[0]):
+        fail("the page's title shows no logo")
+    mean, far = picture_difference(*pictures)
+    print("title menu: mean difference %.2f, %.2f %% of pixels far off" % (mean, 100 * far))
+    # The stars lie at random places in each picture (about 0.4 % of the pixels each).
+    if mean >= 2.0 or far >= 0.02:
+        fail("the browser's title differs from the desktop's (mean %.2f, far off %.2f %%)" %
+             (mean, 100 * far))
+
+
+def test_fullscreen(site):
+    # A screen larger than 1024 x 768: the game switches to full screen only there.
+    with page_driver.Browser(width=1280, height=1024) as browser:
+        open_game(browser, site)
+        shown = "!!document.fullscreenElement"
+
+        def alt_enter():
+            for kind in ("rawKeyDown", "keyUp"):
+                for code, key, modifiers in (("AltLeft", "Alt", 1), ("Enter", "Enter", 1)):
+                    browser.call("Input.dispatchKeyEvent", {
+                        "type": kind, "code": code, "key": key, "modifiers": modifiers,
+                        "windowsVirtualKeyCode": 18 if key == "Alt" else 13}, session=True)
+                    browser.pump(0.15)
+
+        alt_enter()
+        browser.wait_for(shown, 10)
+        # What the browser does on Escape: full screen ends without the game asking.
+        browser.evaluate("document.exitFullscreen()")
+        browser.wait_for("!document.fullscreenElement", 10)
+        browser.pump(1)
+        alt_enter()
+        browser.wait_for(shown, 10)
+        print("Alt+Enter entered full screen again after the browser left it")
 
 
 def main():
@@ -153,6 +351,12 @@ def main():
             test_storage(site)
         elif command == "hostile":
             test_hostile(site)
+        elif command == "picture":
+            test_picture(site, sys.argv[3])
+        elif command == "title":
+            test_title(site, sys.argv[3])
+        elif command == "fullscreen":
+            test_fullscreen(site)
         else:
             print(__doc__)
             return 2
