@@ -70,7 +70,7 @@ if hover is not None and wp == len(waypoints):
             lean = max(-60.0, min(60.0, (tx - s['x']) * 2 - s['vx'] * 80))
             frames[clock] = (512 + lean, 184.0, 2)
         else:
-            down = (ty - s['y']) * 0.01 - s['vy'] * 0.2 > -0.08
+            down = (ty - s['y']) * 0.01 - s['vy'] * 0.2 > 0.0
             frames[clock] = (512.0, 584.0, 2 if down else 0)
         clock += 1
     print('hovered to clock', clock, 'targets', s['targets'] if s else None, file=sys.stderr)
