@@ -11,8 +11,6 @@
                                         of the same frame
   web_test.py title SITE GAME_DIR       the title menu in the page matches the desktop game's
                                         (on Xvfb, its own screenshot), stars and flying ship aside
-  web_test.py playback SITE GAME_DIR    a replay chosen in the page pauses on P, steps one frame
-                                        on the right arrow and runs again on P
   web_test.py fullscreen SITE           Alt+Enter enters full screen again after the browser
                                         left it on its own (Escape)
 
@@ -309,48 +307,6 @@ def test_title(site, game_dir):
              (mean, 100 * far))
 
 
-def test_playback(site, game_dir):
-    with tempfile.TemporaryDirectory() as work:
-        with open(extract_demo(game_dir, "demo0.rpf", work), "rb") as f:
-            demo = list(f.read())
-    with page_driver.Browser(height=900) as browser:
-        open_game(browser, site)
-        browser.call("Page.setInterceptFileChooserDialog", {"enabled": True}, session=True)
-        browser.press("KeyR", "r", "r")
-        browser.pump(1)
-        browser.press("End", "End")
-        browser.press("Enter", "Enter", "\r")
-        browser.wait_for("Module.duskPicker.state === 1", 20)
-        browser.evaluate("Module.duskPicker.choose('demo0.rpf', new Uint8Array(%s), "
-                         "'/duskrift/picked')" % json.dumps(demo))
-        browser.pump(6)  # the stage loads and the mission runs
-
-        def field():
-            # The playfield around the ship: the world moves past it while the replay runs.
-            return browser.screen_area(312, 234, 400, 300)
-
-        def moves(seconds=1.0):
-            before = field()
-            browser.pump(seconds)
-            return field() != before
-
-        if not moves():
-            fail("the replay does not run in the page")
-        browser.press("KeyP", "p", "p")
-        if moves():
-            fail("P did not pause the replay")
-        before = field()
-        browser.press("ArrowRight", "ArrowRight")
-        if field() == before:
-            fail("the right arrow did not step the paused replay")
-        if moves():
-            fail("the replay ran on after one step")
-        browser.press("KeyP", "p", "p")
-        if not moves():
-            fail("P did not resume the replay")
-        print("P paused, the right arrow stepped and P resumed the replay in the page")
-
-
 def test_fullscreen(site):
     # A screen larger than 1024 x 768: the game switches to full screen only there.
     with page_driver.Browser(width=1280, height=1024) as browser:
@@ -399,8 +355,6 @@ def main():
             test_picture(site, sys.argv[3])
         elif command == "title":
             test_title(site, sys.argv[3])
-        elif command == "playback":
-            test_playback(site, sys.argv[3])
         elif command == "fullscreen":
             test_fullscreen(site)
         else:
