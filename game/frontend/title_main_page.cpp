@@ -1,5 +1,5 @@
-// The title's main page: five entries under the highlight, R (the replay shelf) and E (a map
-// of the player's own).
+// The title's main page: five entries under the highlight, R (the replay shelf), E (a map of
+// the player's own) and L (the menu language).
 
 #include <algorithm>
 
@@ -94,6 +94,9 @@ void DrawMainLabels(GameState& game, const TitleScene& scene) {
   }
   DrawTextSmall(renderer, "replay load r key", 0, 30, 720, 0, scene.mainFade - 60);
   DrawTextSmall(renderer, "stage  load e key", 0, 30, 700, 0, scene.mainFade - 60);
+  // The small font has no kanji: the language key is a picture in its lettering.
+  DrawPicture(renderer, kMenuLabelTexture, title_sheet::kLanguageKey, 30, 740,
+              scene.mainFade - 60);
 }
 
 }  // namespace dusk

@@ -35,6 +35,8 @@ constexpr SheetRect kRanking{256, 448, 224, 32};        // at (400, 20)
 constexpr SheetRect kBestTimes{280, 416, 224, 32};      // heading of the best-time page
 constexpr SheetRect kGhostLabel{0, 480, 192, 32};       // at (200, 550)
 constexpr SheetRect kOn{192, 480, 80, 32};              // at (405, 548)
+// The language key of the title's key line, in the small font's lettering.
+constexpr SheetRect kLanguageKey{192, 352, 256, 16};    // at (30, 740)
 }  // namespace title_sheet
 
 namespace logo_sheet {  // logo.bmp (texture 13)

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QImage>
 
+#include <cctype>
 #include <map>
 #include <string>
 
+#include "game/render/text.h"
+#include "shared/pictures/screen_layout.h"
 #include "shared/stagemap/enemy_part_table.h"
 #include "tools/content/pictures/picture_cells.h"
 #include "tools/content/pictures/picture_sheets.h"
@@ -65,6 +68,38 @@ TEST(PictureFiles, EveryCellIsDrawnOrEmptyOnPurpose) {
     if (cell.empty) EXPECT_EQ(opaque, 0) << cell.sheet << " " << cell.shows;
     else EXPECT_GT(opaque, 0) << cell.sheet << " " << cell.shows;
   }
+}
+
+// The title's language key is a picture because the small font has no kanji, but it is lettered
+// as the key lines the small text writer draws beside it: every character the font holds is the
+// font's glyph pixel for pixel, and the others are drawn in cells of the same size.
+TEST(PictureFiles, TheLanguageKeyIsLetteredInTheSmallFont) {
+  const QImage& labels = Sheet("tiltemoji.bmp");
+  const QImage& font = Sheet("font16.bmp");
+  ASSERT_FALSE(labels.isNull() || font.isNull());
+  const QString text = QString::fromUtf8("L: 日本語 / ENGLISH");
+  const SheetRect& key = title_sheet::kLanguageKey;
+  ASSERT_EQ(key.w, 16 * text.size());
+  ASSERT_EQ(key.h, 16);
+  int fontGlyphs = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    const int x = key.x + 16 * i;
+    const QChar c = text[i];
+    SCOPED_TRACE(QString(c).toStdString());
+    if (c.unicode() > 0x7F) {
+      EXPECT_GT(OpaquePixels(labels, x, key.y, 16, 16), 40);
+      continue;
+    }
+    const GlyphCell glyph = SmallGlyph(static_cast<char>(std::tolower(c.toLatin1())));
+    ASSERT_TRUE(glyph.drawn);
+    ++fontGlyphs;
+    int differing = 0;
+    for (int dy = 0; dy < 16; ++dy)
+      for (int dx = 0; dx < 16; ++dx)
+        differing += labels.pixel(x + dx, key.y + dy) != font.pixel(glyph.gx + dx, glyph.gy + dy);
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_EQ(fontGlyphs, 13);  // L, :, spaces, / and ENGLISH
 }
 
 TEST(PictureFiles, EveryEnemyPartHasItsPicture) {

@@ -16,6 +16,7 @@ constexpr QRgb kFontOutline = 0xFF0A0C14;
 // Normal glyphs: white to steel blue; digit set 1 (highlight): warm yellow to orange.
 const Ramp kNormal{0x5A6A8C, 0x8CA0C0, 0xC4D2E6, 0xF4F8FF};
 const Ramp kHighlight{0xB84A10, 0xE88A18, 0xF8C840, 0xFFF4B0};
+constexpr int kSmallCell = 16, kSmallPixels = 14;
 
 struct Glyph {
   QChar character;
@@ -23,16 +24,20 @@ struct Glyph {
   bool highlight;
 };
 
-// Draws a character centred in its cell, shaded top (light) to bottom (dark), outlined.
-void DrawGlyph(QImage& sheet, const Glyph& glyph, int cellSize, int fontPixels) {
+// Draws a character centred in the cell at (ox, oy), shaded top (light) to bottom (dark),
+// outlined.
+void DrawGlyphAt(QImage& sheet, QChar character, int ox, int oy, bool highlight, int cellSize,
+                 int fontPixels) {
   QImage mask(cellSize, cellSize, QImage::Format_ARGB32);
   mask.fill(0);
   // Synthetic bold smears the small glyphs (M turns into a blot), so only the large font is bold.
   QFont font = LabelFont(fontPixels, cellSize >= 32);
-  // The font's Latin letters are half-width; widen them to fill the square cells.
-  font.setStretch(cellSize >= 32 ? 150 : 125);
+  // The font's Latin letters are half-width; widen them to fill the square cells. Wide
+  // characters (kana, kanji) fill them as they are.
+  const bool wide = character.unicode() > 0xFF;
+  if (!wide) font.setStretch(cellSize >= 32 ? 150 : 125);
   const QFontMetrics metrics(font);
-  const QString text(glyph.character.toUpper());
+  const QString text(character.toUpper());
   {
     QPainter p(&mask);
     p.setFont(font);
@@ -42,8 +47,7 @@ void DrawGlyph(QImage& sheet, const Glyph& glyph, int cellSize, int fontPixels) 
     const int baseline = (cellSize + capHeight) / 2;
     p.drawText(QPointF((cellSize - width) / 2.0, baseline), text);
   }
-  const Ramp& ramp = glyph.highlight ? kHighlight : kNormal;
-  const int ox = glyph.cellX * cellSize, oy = glyph.cellY * cellSize;
+  const Ramp& ramp = highlight ? kHighlight : kNormal;
   const int border = cellSize / 8;
   for (int y = 0; y < cellSize; ++y) {
     for (int x = 0; x < cellSize; ++x) {
@@ -54,6 +58,12 @@ void DrawGlyph(QImage& sheet, const Glyph& glyph, int cellSize, int fontPixels) 
     }
   }
   OutlineRegion(sheet, ox, oy, cellSize, cellSize, kFontOutline);
+}
+
+// Draws a character at the cell its writer looks it up at.
+void DrawGlyph(QImage& sheet, const Glyph& glyph, int cellSize, int fontPixels) {
+  DrawGlyphAt(sheet, glyph.character, glyph.cellX * cellSize, glyph.cellY * cellSize,
+              glyph.highlight, cellSize, fontPixels);
 }
 
 void DrawRule(QImage& sheet, int cellX, int cellY, bool horizontal, bool vertical) {
@@ -105,6 +115,11 @@ QImage DrawLargeFontSheet() {
   DrawRule(sheet, 6, 7, false, true);
   DrawRule(sheet, 7, 7, true, true);
   return FlattenOnKey(sheet);
+}
+
+void DrawSmallFontLine(QImage& sheet, int x, int y, const QString& text) {
+  for (int i = 0; i < text.size(); ++i)
+    DrawGlyphAt(sheet, text[i], x + kSmallCell * i, y, false, kSmallCell, kSmallPixels);
 }
 
 QImage DrawSmallFontSheet() {

@@ -221,6 +221,8 @@ QImage MockTitle(const QImage& left, const QImage& right, const QImage& labels, 
     s.Corner(labels, x, 355 + 48 - 22, piece.x, piece.y, piece.w, piece.h, piece.w, piece.h, 200);
   s.TextSmall(font16, "stage  load e key", 30, 700, 195);
   s.TextSmall(font16, "replay load r key", 30, 720, 195);
+  s.Corner(labels, 30, 740, kLanguageKey.x, kLanguageKey.y, kLanguageKey.w, kLanguageKey.h, kLanguageKey.w,
+           kLanguageKey.h, 195);
   s.painter.end();
   return s.image;
 }

@@ -176,6 +176,7 @@ std::vector<PictureCell> BuildCells() {
       At(kTitleLabels, kMissionSelect, "heading ミッション選択"),
       At(kTitleLabels, kRanking, "heading ランキング"),
       At(kTitleLabels, kBestTimes, "heading ベストタイム"),
+      At(kTitleLabels, kLanguageKey, "title key line L: 日本語 / ENGLISH (small font lettering)"),
       At(kLogo, logo_sheet::kEmblem, "opening emblem (rotates, flies in)"),
       At(kLogo, logo_sheet::kWordLeft, "opening logo piece DUSK"),
       At(kLogo, logo_sheet::kWordRight, "opening logo piece RIFT"),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "tools/content/pictures/font_sheets.h"
 #include "tools/content/pictures/lettering.h"
 #include "tools/content/pictures/picture_sheets.h"
 #include "tools/content/pictures/pixel_art.h"
@@ -231,6 +232,7 @@ QImage DrawMenuLabelSheet() {
   PlateText(sheet, kMissionSelect, QString::fromUtf8("ミッション選択"), GoldRamp(), 28);
   PlateText(sheet, kRanking, QString::fromUtf8("ランキング"), GoldRamp(), 28);
   PlateText(sheet, kBestTimes, QString::fromUtf8("ベストタイム"), GoldRamp(), 26);
+  DrawSmallFontLine(sheet, kLanguageKey.x, kLanguageKey.y, QString::fromUtf8("L: 日本語 / ENGLISH"));
   {
     Canvas c(512, 512);
     // Volume scale: eight rising bars, 32.5 pixels apart like the level boxes.
