@@ -47,6 +47,17 @@ std::string LocaleLanguageCode(const EnvironmentLookup& lookup) {
   return kEnglish;
 }
 
+std::string BrowserLanguageCode(const std::string& languages) {
+  // The browser's list stands where the desktop has LANGUAGE; nothing else speaks for it.
+  return LocaleLanguageCode([&languages](const char* name) -> const char* {
+    return std::string_view(name) == "LANGUAGE" ? languages.c_str() : nullptr;
+  });
+}
+
+UiLanguage UiLanguageOfCode(const std::string& code) {
+  return code == "ja" ? UiLanguage::kJapanese : UiLanguage::kEnglish;
+}
+
 bool TakeLanguageOption(int& argc, char** argv, std::string& error) {
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
@@ -84,8 +95,6 @@ std::string ChosenLanguageCode() {
   return LocaleLanguageCode([](const char* name) { return std::getenv(name); });
 }
 
-UiLanguage ChosenUiLanguage() {
-  return ChosenLanguageCode() == "ja" ? UiLanguage::kJapanese : UiLanguage::kEnglish;
-}
+UiLanguage ChosenUiLanguage() { return UiLanguageOfCode(ChosenLanguageCode()); }
 
 }  // namespace dusk

@@ -16,6 +16,13 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // The language code of the locale the environment names; "en" when it names none.
 std::string LocaleLanguageCode(const EnvironmentLookup& lookup);
 
+// The language code of a browser's preferred languages (navigator.languages joined with ':',
+// "ja-JP:en-US"): read as LANGUAGE is, the first one decides; "en" when it names none.
+std::string BrowserLanguageCode(const std::string& languages);
+
+// Japanese for "ja", English for every other code.
+UiLanguage UiLanguageOfCode(const std::string& code);
+
 // Takes `--lang CODE` or `--lang=CODE` out of the arguments (argv keeps its terminating null),
 // so that each program's own parsing never sees it. False, with `error` set, when the option
 // has no valid code. The code applies to the whole process from then on.

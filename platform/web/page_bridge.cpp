@@ -39,6 +39,16 @@ EM_JS(char*, JsQueryValue, (const char* name), {
   return text;
 });
 
+EM_JS(char*, JsBrowserLanguages, (), {
+  var list = navigator.languages && navigator.languages.length ? Array.from(navigator.languages)
+                                                               : [navigator.language || ""];
+  var value = list.join(":");
+  var size = lengthBytesUTF8(value) + 1;
+  var text = _malloc(size);
+  stringToUTF8(value, text, size);
+  return text;
+});
+
 EM_JS(void, JsCountFrame, (), { Module.duskFramesShown = (Module.duskFramesShown || 0) + 1; });
 
 EM_JS(int, JsPageActive, (), { return document.hasFocus() && !document.hidden ? 1 : 0; });
@@ -155,6 +165,7 @@ void YieldOncePerFrame() {
 bool PageActive() { return JsPageActive() != 0; }
 
 std::string QueryValue(const char* name) { return TakeString(JsQueryValue(name)); }
+std::string BrowserLanguages() { return TakeString(JsBrowserLanguages()); }
 void SetTitle(const std::string& title) { JsSetTitle(title.c_str()); }
 void Report(const std::string& line) { JsReport(line.c_str()); }
 void SetCanvasSize(int width, int height) { JsSetCanvasSize(width, height); }

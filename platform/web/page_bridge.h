@@ -22,6 +22,9 @@ bool PageActive();
 // The value of `name` in the page address's query (?timedemo=demo0.rpf), or empty.
 std::string QueryValue(const char* name);
 void SetTitle(const std::string& title);
+// The browser's preferred languages, most wanted first, joined with ':' ("ja-JP:en-US");
+// empty when it names none.
+std::string BrowserLanguages();
 // Tells the page a line of the game's report (the timedemo's line goes to console.log).
 void Report(const std::string& line);
 

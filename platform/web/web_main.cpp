@@ -13,6 +13,7 @@
 
 #include "game/shell/startup.h"
 #include "game/shell/timedemo.h"
+#include "platform/ui_language.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_platform.h"
 #include "shared/archive/archive_reader.h"
@@ -75,6 +76,10 @@ int main() {
 
   dusk::GameRunOptions options;
   options.recordsPath = kRecordsPath;
+  // The browser's language stands for the desktop's locale: a first start (no common.dat
+  // stored yet) has English menus unless the browser prefers Japanese.
+  options.systemLanguage =
+      dusk::UiLanguageOfCode(dusk::BrowserLanguageCode(dusk::page::BrowserLanguages()));
   const int status = dusk::RunGame(platform.services(), options);
   dusk::page::Report("duskrift: the game has ended (" + std::to_string(status) + ")");
   return status;

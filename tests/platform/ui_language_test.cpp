@@ -1,4 +1,5 @@
-// Which language a program picks from the locale's environment variables and from --lang.
+// Which language a program picks from the locale's environment variables and from --lang, and
+// the browser page from its preferred languages.
 #include "platform/ui_language.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,11 @@ TEST_P(LocaleChoice, PicksTheFirstSetVariable) {
     return it == env.end() ? nullptr : it->second.c_str();
   };
   EXPECT_EQ(LocaleLanguageCode(lookup), GetParam().expected);
+  // A browser's list of preferred languages (the page's first start) is read as LANGUAGE is:
+  // the rows that set LANGUAGE alone hold for it too.
+  if (env.size() == 1 && env.contains("LANGUAGE")) {
+    EXPECT_EQ(BrowserLanguageCode(env.at("LANGUAGE")), GetParam().expected);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "de"},
                     LocaleCase{{{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
                     LocaleCase{{{"LANG", "JA_JP"}}, "ja"},
-                    LocaleCase{{{"LANG", "1234"}}, "en"}));
+                    LocaleCase{{{"LANG", "1234"}}, "en"},
+                    // Browser forms (navigator.languages joined with ':').
+                    LocaleCase{{{"LANGUAGE", "ja"}}, "ja"},
+                    LocaleCase{{{"LANGUAGE", "ja-JP:en-US:en"}}, "ja"},
+                    LocaleCase{{{"LANGUAGE", "en-US:ja"}}, "en"},
+                    LocaleCase{{{"LANGUAGE", "JA-jp"}}, "ja"},
+                    LocaleCase{{{"LANGUAGE", "zh-Hant-TW:ja"}}, "zh"},
+                    LocaleCase{{{"LANGUAGE", ":ja"}}, "en"},
+                    LocaleCase{{{"LANGUAGE", "jav"}}, "jav"},
+                    LocaleCase{{{"LANGUAGE", ""}}, "en"}));
 
 // The option is taken out of the arguments wherever it stands, and it wins over the locale.
 TEST(LanguageOption, IsTakenOutOfTheArgumentsAndWins) {

@@ -92,9 +92,10 @@ def decode_png(png):
 
 
 class Browser:
-    """One headless Chromium with one page. `profile` keeps IndexedDB between two browsers."""
+    """One headless Chromium with one page. `profile` keeps IndexedDB between two browsers;
+    `languages` is the browser's preferred languages ("ja-JP,ja": navigator.languages)."""
 
-    def __init__(self, profile=None, width=1024, height=768):
+    def __init__(self, profile=None, width=1024, height=768, languages="en-US,en"):
         chromium = find_chromium()
         if not chromium:
             raise PageError("chromium is not installed")
@@ -112,7 +113,7 @@ class Browser:
              "--enable-unsafe-swiftshader", "--remote-debugging-pipe", "--no-first-run",
              "--autoplay-policy=no-user-gesture-required", "--mute-audio",
              "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height),
-             "--force-device-scale-factor=1", "about:blank"],
+             "--force-device-scale-factor=1", "--accept-lang=" + languages, "about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=place_pipes, close_fds=False, start_new_session=True)
         os.close(to_browser_read)

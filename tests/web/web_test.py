@@ -5,6 +5,8 @@
                                         dusksim --replay (clock, score, hp)
   web_test.py storage SITE              a setting changed on the title (L: the menu language) is
                                         in common.dat after a reload; a failed write is reported
+  web_test.py first_start SITE          a first start takes the browser's language: English
+                                        menus unless it prefers Japanese
   web_test.py hostile SITE              a hostile replay through the shelf's file picker gets its
                                         message, and the game goes on
   web_test.py picture SITE GAME_DIR     a mission frame drawn by WebGL matches dusksim's picture
@@ -80,10 +82,27 @@ def test_timedemos(site, game_dir):
                     fail("%s: the browser's timedemo ended %s, dusksim --replay %s" % (name, got, want))
 
 
+def test_first_start(site):
+    # (the browser's languages, the menu language after one L on a first start: 0 Japanese)
+    cases = [("en-US,en", 0), ("ja-JP,ja,en-US", 1), ("ja", 1), ("de-DE,ja", 0)]
+    for languages, after_l in cases:
+        with page_driver.Browser(height=900, languages=languages) as browser:
+            seen = browser.evaluate("navigator.languages.join(':')")
+            open_game(browser, site)
+            browser.press("KeyL", "l", "l")
+            written = browser.wait_for("(function(){try{return Array.from(FS.readFile('%s'));}"
+                                       "catch(e){return null;}})()" % RECORDS, 20)
+            if language(written) != after_l:
+                fail("%s (navigator.languages %s): after L the menu language is %d, not %d"
+                     % (languages, seen, language(written), after_l))
+            print("%s: first start %s" % (languages, "English" if after_l == 0 else "Japanese"))
+
+
 def test_storage(site):
     profile = tempfile.mkdtemp(prefix="dusk-web-storage-")
     try:
-        with page_driver.Browser(profile=profile, height=900) as browser:
+        # A Japanese browser: the first start keeps the Japanese menus, and L makes them English.
+        with page_driver.Browser(profile=profile, height=900, languages="ja-JP,ja") as browser:
             open_game(browser, site)
             browser.press("KeyL", "l", "l")
             written = browser.wait_for("(function(){try{return Array.from(FS.readFile('%s'));}"
@@ -349,6 +368,8 @@ def main():
             test_timedemos(site, sys.argv[3])
         elif command == "storage":
             test_storage(site)
+        elif command == "first_start":
+            test_first_start(site)
         elif command == "hostile":
             test_hostile(site)
         elif command == "picture":
