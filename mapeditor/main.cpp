@@ -19,17 +19,24 @@ constexpr dusk::ProgramUsage kProgram = {
     "       duskmap --help | --version\n"
     "The stage map editor of Duskrift: draws and edits stage maps (.map, with .comment and a\n"
     ".bmp preview) in maps/ of the working folder. --lang chooses the language (else the\n"
-    "system locale's).\n"};
+    "system locale's).\n",
+    "使い方: duskmap [--lang ja|en] [Qt のオプション（-platform NAME、-style NAME など）]\n"
+    "        duskmap --help | --version\n"
+    "Duskrift のステージマップエディターです。作業フォルダーの maps/ にあるステージマップ\n"
+    "（.map と .comment、.bmp のプレビュー）を描き、編集します。--lang は言語を決めます\n"
+    "（なければシステムのロケールの言語）。\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string languageError;
   if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(kProgram, languageError);
-  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram)) return *answered;
+    return dusk::RejectCommandLine(kProgram, languageError, dusk::ChosenUiLanguage());
+  const dusk::UiLanguage language = dusk::ChosenUiLanguage();
+  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram, language)) return *answered;
   QApplication app(argc, argv);
-  if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram)) return *rejected;
+  if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram, language))
+    return *rejected;
   app.setApplicationName("duskmap");
   dusk::InstallTranslations(app, "duskmap", QString::fromStdString(dusk::ChosenLanguageCode()));
   if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;

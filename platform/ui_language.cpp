@@ -65,7 +65,8 @@ bool TakeLanguageOption(int& argc, char** argv, std::string& error) {
     std::string_view code;
     if (arg == "--lang") {
       if (i + 1 >= argc) {
-        error = "--lang needs a language: ja or en";
+        error = ChosenText("--lang には言語を指定してください: ja または en",
+                           "--lang needs a language: ja or en");
         return false;
       }
       code = argv[++i];
@@ -76,7 +77,9 @@ bool TakeLanguageOption(int& argc, char** argv, std::string& error) {
       continue;
     }
     if (!IsLanguageCode(code)) {
-      error = "--lang: \"" + std::string(code) + "\" is not a language (ja or en)";
+      const std::string quoted = "\"" + std::string(code) + "\"";
+      error = ChosenText("--lang: " + quoted + " は言語ではありません（ja または en）",
+                         "--lang: " + quoted + " is not a language (ja or en)");
       return false;
     }
     LanguageOverride() = code;
@@ -96,5 +99,9 @@ std::string ChosenLanguageCode() {
 }
 
 UiLanguage ChosenUiLanguage() { return UiLanguageOfCode(ChosenLanguageCode()); }
+
+std::string ChosenText(std::string_view japanese, std::string_view english) {
+  return std::string(ChosenUiLanguage() == UiLanguage::kJapanese ? japanese : english);
+}
 
 }  // namespace dusk

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "shared/text/ui_language.h"
 
@@ -39,5 +40,9 @@ std::string ChosenLanguageCode();
 
 // Japanese for "ja", English for every other code.
 UiLanguage ChosenUiLanguage();
+
+// Of a message's two wordings, the one in the chosen language: for the programs without a
+// records file of their own (the command-line tools) and what is said before one is read.
+std::string ChosenText(std::string_view japanese, std::string_view english);
 
 }  // namespace dusk

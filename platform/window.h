@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "shared/text/ui_language.h"
 
 namespace dusk {
 
@@ -46,6 +47,14 @@ class Window {
   void ShowError(const std::string& caption, const std::string& text) {
     ShowMessage(MessageIcon::kError, caption, text);
   }
+
+  // The language of what the window reports by itself (where a screenshot went): the game's
+  // message language, which the game tells it before each frame's events.
+  void SetMessageLanguage(UiLanguage language) { messageLanguage_ = language; }
+  UiLanguage messageLanguage() const { return messageLanguage_; }
+
+ private:
+  UiLanguage messageLanguage_ = UiLanguage::kJapanese;
 };
 
 }  // namespace dusk

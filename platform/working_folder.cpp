@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/installed_links.h"
+#include "platform/ui_language.h"
 
 namespace dusk {
 namespace fs = std::filesystem;
@@ -46,14 +47,17 @@ bool EnterWorkingFolder(FolderErrorReport report) {
   const fs::path folder = UserWorkingFolder();
   std::string error;
   if (folder.empty()) {
-    error = "neither XDG_DATA_HOME nor HOME is set";
+    error = ChosenText("XDG_DATA_HOME も HOME も設定されていません",
+                       "neither XDG_DATA_HOME nor HOME is set");
   } else if (RefreshInstalledLinks(folder, share, error)) {
     std::error_code ec;
     fs::current_path(folder, ec);
     if (!ec) return true;
     error = folder.string() + ": " + ec.message();
   }
-  report("The Duskrift working folder cannot be prepared: " + error);
+  report(ChosenText("Duskrift の作業フォルダーを用意できません: ",
+                    "The Duskrift working folder cannot be prepared: ") +
+         error);
   return false;
 }
 

@@ -18,17 +18,24 @@ constexpr dusk::ProgramUsage kProgram = {
     "       dusksetup --help | --version\n"
     "The settings of Duskrift (display, sound, input, difficulty, language), its ranking and\n"
     "best times, kept in \"common.dat\" in the working folder. Not while the game runs.\n"
-    "--lang chooses the language (else the system locale's).\n"};
+    "--lang chooses the language (else the system locale's).\n",
+    "使い方: dusksetup [--lang ja|en] [Qt のオプション（-platform NAME、-style NAME など）]\n"
+    "        dusksetup --help | --version\n"
+    "Duskrift の設定（画面、サウンド、入力、難易度、言語）とランキング、ベストタイムを扱います。\n"
+    "作業フォルダーの \"common.dat\" に保存されます。ゲームの起動中は使えません。\n"
+    "--lang は言語を決めます（なければシステムのロケールの言語）。\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string languageError;
   if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(kProgram, languageError);
-  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram)) return *answered;
+    return dusk::RejectCommandLine(kProgram, languageError, dusk::ChosenUiLanguage());
+  const dusk::UiLanguage language = dusk::ChosenUiLanguage();
+  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram, language)) return *answered;
   QApplication app(argc, argv);
-  if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram)) return *rejected;
+  if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram, language))
+    return *rejected;
   app.setApplicationName("dusksetup");
   app.setWindowIcon(dusk::AppIcon(dusk::IconBadge::kSetup));
   dusk::InstallTranslations(app, "dusksetup", QString::fromStdString(dusk::ChosenLanguageCode()));

@@ -33,6 +33,7 @@ void SetMusicMuted(GameState& game, bool muted) { game.sound.Music().PauseMusic(
 void DrainMessages(GameState& game) {
   Window* window = game.platform.window;
   if (!window) return;
+  window->SetMessageLanguage(MessageLanguage(game));
   window->PumpEvents();
   // Closing the window only asks the game to stop; the running scene returns and the
   // program ends through the normal shutdown.

@@ -22,7 +22,12 @@ constexpr dusk::ProgramUsage kProgram = {
     "Without options the game starts. --timedemo plays a replay through the mission with every\n"
     "frame drawn and no waits, then prints one JSON line; --headless runs it without a window\n"
     "or sound. --lang sets the menu language (else the stored one; a first start takes the\n"
-    "system locale's).\n"};
+    "system locale's).\n",
+    "使い方: duskrift [--lang ja|en] [--timedemo FILE.rpf [--headless]] | --help | --version\n"
+    "オプションなしでゲームが起動します。--timedemo はリプレイを待ちなしで全フレーム描きながら\n"
+    "ミッションで再生し、JSON を一行出力します。--headless はそれをウィンドウも音もなしで実行\n"
+    "します。--lang はメニューの言語を決めます（なければ保存された言語、初回起動ではシステムの\n"
+    "ロケールの言語）。\n"};
 
 struct CommandLine {
   std::string timedemoPath;
@@ -34,15 +39,19 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--timedemo") {
-      if (i + 1 >= argc) return "--timedemo wants a replay file";
+      if (i + 1 >= argc)
+        return dusk::ChosenText("--timedemo にはリプレイファイルを指定してください",
+                                "--timedemo wants a replay file");
       line.timedemoPath = argv[++i];
     } else if (arg == "--headless") {
       line.headless = true;
     } else {
-      return dusk::UnknownArgument(arg);
+      return dusk::UnknownArgument(arg, dusk::ChosenUiLanguage());
     }
   }
-  if (line.headless && line.timedemoPath.empty()) return "--headless needs --timedemo";
+  if (line.headless && line.timedemoPath.empty())
+    return dusk::ChosenText("--headless は --timedemo と共に指定してください",
+                            "--headless needs --timedemo");
   return {};
 }
 
@@ -51,11 +60,13 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
 int main(int argc, char** argv) {
   std::string languageError;
   if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(kProgram, languageError);
-  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, kProgram)) return *answered;
+    return dusk::RejectCommandLine(kProgram, languageError, dusk::ChosenUiLanguage());
+  const dusk::UiLanguage language = dusk::ChosenUiLanguage();
+  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, kProgram, language))
+    return *answered;
   CommandLine line;
   if (const std::string problem = ParseCommandLine(argc, argv, line); !problem.empty())
-    return dusk::RejectCommandLine(kProgram, problem);
+    return dusk::RejectCommandLine(kProgram, problem, language);
   if (!dusk::EnterWorkingFolder(dusk::ReportInMessageBox)) return 1;
   if (!line.timedemoPath.empty() && line.headless) {
     dusk::HeadlessPlatform platform;

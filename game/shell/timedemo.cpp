@@ -49,7 +49,9 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
   if (frameLimit > 0) game->replayFrameCount = std::min(game->replayFrameCount, frameLimit);
   UseDesignSize(*game);
   if (!OpenGameWindow(*game)) {
-    std::fprintf(stderr, "duskrift: cannot open the window\n");
+    std::fprintf(stderr, "duskrift: %s\n",
+                 MessageLanguage(*game) == UiLanguage::kJapanese ? "ウィンドウを開けません"
+                                                                 : "cannot open the window");
     return 1;
   }
   game->timedemo = 1;
@@ -80,7 +82,9 @@ int RunTimedemo(const PlatformServices& platform, const std::string& replayPath,
                  play.ship.hitPoints);
     std::fflush(out);
   } else {
-    std::fprintf(stderr, "duskrift: the game could not start. %s\n", problem.c_str());
+    std::fprintf(stderr, "duskrift: %s %s\n",
+                 std::string(kCannotStartText.In(MessageLanguage(*game))).c_str(),
+                 problem.c_str());
     status = 1;
   }
   ReleaseGameDevices(*game);

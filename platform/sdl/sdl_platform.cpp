@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_render_device.h"
 #include "platform/steady_clock.h"
+#include "platform/ui_language.h"
 
 namespace dusk {
 
@@ -43,7 +44,9 @@ SdlPlatform::SdlPlatform() {
   if (!parts_->audio) {
     // A machine without a sound card or sound server plays on in silence through SDL's
     // dummy driver (it still runs the mixer in real time), as a missing sound file would.
-    std::fprintf(stderr, "%s: playing without sound\n", audioError.c_str());
+    // Said before the records are read: in the language of --lang or the locale.
+    std::fprintf(stderr, "%s: %s\n", audioError.c_str(),
+                 ChosenText("音なしで続けます", "playing without sound").c_str());
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     parts_->audio = SdlAudioDevice::Open(&audioError);
     if (!parts_->audio) std::fprintf(stderr, "%s\n", audioError.c_str());

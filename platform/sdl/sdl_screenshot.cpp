@@ -21,13 +21,17 @@ std::string ScreenshotFileName(std::time_t when, int attempt) {
 std::filesystem::path SaveScreenshot(const SdlWindow& window, RenderDevice& device,
                                      const std::filesystem::path& folder) {
   if (!window.pictureArea()) return {};
+  // Printed in the game's message language; the reasons are the system's own words.
+  const bool japanese = window.messageLanguage() == UiLanguage::kJapanese;
   // The part of the window the game draws into, in its pixels (full screen letterboxes it).
   const PictureArea& drawn = *window.pictureArea();
   const SDL_Rect area{drawn.pixelX, drawn.pixelY, drawn.pixelWidth, drawn.pixelHeight};
   if (area.w <= 0 || area.h <= 0) return {};
   std::vector<std::uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
   if (!device.ReadPixels(area.x, area.y, area.w, area.h, pixels.data())) {
-    std::fprintf(stderr, "screenshot: cannot read the picture: %s\n", SDL_GetError());
+    std::fprintf(stderr, japanese ? "スクリーンショット: 画像を読み取れません: %s\n"
+                                  : "screenshot: cannot read the picture: %s\n",
+                 SDL_GetError());
     return {};
   }
   // The back buffer's alpha is whatever blending left there; a screenshot is opaque.
@@ -50,11 +54,13 @@ std::filesystem::path SaveScreenshot(const SdlWindow& window, RenderDevice& devi
   const bool saved = surface && SavePngFile(surface, path, error);
   if (surface) SDL_FreeSurface(surface);
   if (!saved) {
-    std::fprintf(stderr, "screenshot: cannot write %s: %s\n", path.string().c_str(),
-                 error.c_str());
+    std::fprintf(stderr, japanese ? "スクリーンショット: %s に書き込めません: %s\n"
+                                  : "screenshot: cannot write %s: %s\n",
+                 path.string().c_str(), error.c_str());
     return {};
   }
-  std::fprintf(stderr, "screenshot: %s\n", path.string().c_str());
+  std::fprintf(stderr, japanese ? "スクリーンショット: %s\n" : "screenshot: %s\n",
+               path.string().c_str());
   return path;
 }
 

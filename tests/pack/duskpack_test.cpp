@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/ui_language.h"
 #include "tests/archive/test_files.h"
 #include "tests/pack/sample_data.h"
 #include "tools/pack/commands.h"
@@ -29,11 +30,17 @@ struct Result {
 class DuskpackTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The messages are compared word for word: English unless a case asks for Japanese,
+    // whatever the locale of the machine.
+    SetLanguageOverride("en");
     root_ = MakeTestFolder("duskpack-test");
     ASSERT_FALSE(root_.empty());
     fs::create_directory(root_ / "src");
   }
-  void TearDown() override { fs::remove_all(root_); }
+  void TearDown() override {
+    fs::remove_all(root_);
+    SetLanguageOverride("");
+  }
 
   Result Run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
@@ -143,23 +150,32 @@ TEST_F(DuskpackTest, FailuresExitWithOneLineOnStandardError) {
 }
 
 // A command line that names no command, an unknown one or a wrong number of arguments: one
-// line saying which, then the usage, exit status 2, and nothing done.
+// line saying which, then the usage, exit status 2, and nothing done; in the language chosen.
 TEST_F(DuskpackTest, BadCommandLinesExitWithStatusTwoAndTheUsage) {
   WriteAll(root_ / "src" / "ok.txt", {'o', 'k'});
   const struct {
+    const char* language;
     std::vector<std::string> args;
     std::string line;
   } cases[] = {
-      {{}, "duskpack: no command given"},
-      {{"frobnicate"}, "duskpack: unknown command frobnicate"},
-      {{"--bogus"}, "duskpack: unknown option --bogus"},
-      {{"pack", Path("src")}, "duskpack: pack wants SRC_DIR OUT_BASE, not 1 argument"},
-      {{"list", Path("out"), "x"}, "duskpack: list wants BASE, not 2 arguments"},
+      {"en", {}, "duskpack: no command given"},
+      {"en", {"frobnicate"}, "duskpack: unknown command frobnicate"},
+      {"en", {"--bogus"}, "duskpack: unknown option --bogus"},
+      {"en", {"pack", Path("src")}, "duskpack: pack wants SRC_DIR OUT_BASE, not 1 argument"},
+      {"en", {"list", Path("out"), "x"}, "duskpack: list wants BASE, not 2 arguments"},
+      {"ja", {}, "duskpack: コマンドがありません"},
+      {"ja", {"frobnicate"}, "duskpack: 不明なコマンド frobnicate"},
+      {"ja", {"--bogus"}, "duskpack: 不明なオプション --bogus"},
+      {"ja", {"list", Path("out"), "x"},
+       "duskpack: list の引数は BASE です（2 個ではありません）"},
   };
   for (const auto& c : cases) {
+    SetLanguageOverride(c.language);
     Result result = Run(c.args);
     EXPECT_EQ(result.status, 2) << c.line;
-    EXPECT_EQ(result.err, c.line + "\n" + kDuskpackUsage);
+    const std::string usage =
+        std::string(c.language) == "ja" ? kDuskpackUsageJapanese : kDuskpackUsage;
+    EXPECT_EQ(result.err, c.line + "\n" + usage);
     EXPECT_TRUE(result.out.empty()) << c.line;
     EXPECT_FALSE(fs::exists(root_ / "out.afl")) << c.line;
   }
@@ -306,6 +322,10 @@ TEST_F(DuskpackTest, ListReportsADamagedIndexAndEscapesControlCharacters) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("gamedat.afl is damaged"), std::string::npos) << result.err;
   }
+  SetLanguageOverride("ja");
+  Result japanese = Run({"list", Path("gamedat")});
+  EXPECT_EQ(japanese.status, 1);
+  EXPECT_NE(japanese.err.find("gamedat.afl は壊れています"), std::string::npos) << japanese.err;
 }
 
 // The built program behaves as the function does (exit status, output files).

@@ -77,6 +77,19 @@ TEST(FrameGate, InactiveWindowPausesUntilFocusReturnsWithoutCatchingUp) {
   EXPECT_EQ(h.platform.device.clears, clearsBefore + 1);  // cleared to black on return
 }
 
+// What the window reports by itself during its events (a screenshot's file) is in the menu
+// language of that moment, also right after the L key changed it.
+TEST(FrameGate, TheWindowSpeaksTheMenuLanguageWhileItsEventsRun) {
+  HeadlessGame h;
+  UiLanguage heard = UiLanguage::kJapanese;
+  h.platform.window.onPump = [&](int) { heard = h.platform.window.messageLanguage(); };
+  for (const int menuLanguage : {1, 0, 1}) {
+    h->records.menuLanguage = menuLanguage;
+    EXPECT_EQ(FrameGate(*h), 1);
+    EXPECT_EQ(heard, UiLanguageOfMenu(menuLanguage)) << menuLanguage;
+  }
+}
+
 TEST(FrameGate, CloseWhileInactiveStops) {
   HeadlessGame h;
   h.platform.window.active = false;

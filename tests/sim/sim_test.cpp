@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/replay/replay_file.h"
+#include "platform/ui_language.h"
 #include "shared/stagemap/stage_files.h"
 #include "tests/files/fifo_guard.h"
 #include "tests/play/play_fixture.h"
@@ -31,10 +32,15 @@ namespace fs = std::filesystem;
 class SimRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The reports are compared word for word: English unless a case asks for Japanese.
+    SetLanguageOverride("en");
     dir_ = fs::temp_directory_path() / ("dusk_sim_test_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    SetLanguageOverride("");
+  }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -243,6 +249,13 @@ TEST_F(PinnedReplay, AgreesWithItsPinnedSummaryAndNamesTheFirstFrameThatNoLonger
             std::string::npos) << report;
   EXPECT_NE(report.find("pinned: " + before.back()), std::string::npos) << report;
   EXPECT_NE(report.find("now:    " + after.back()), std::string::npos) << report;
+
+  SetLanguageOverride("ja");
+  EXPECT_EQ(Check("--verify", {replay}, report), kVerifyDiffers);
+  EXPECT_NE(report.find("run.rpf: フレーム " + std::to_string(firstDifferent) + " から異なります\n"),
+            std::string::npos) << report;
+  EXPECT_NE(report.find("  固定: " + before.back() + "\n  今回: " + after.back()),
+            std::string::npos) << report;
 }
 
 TEST_F(PinnedReplay, AFileOrSummaryThatCannotBeReadOutranksADifference) {

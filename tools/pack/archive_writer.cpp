@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ui_language.h"
 #include "shared/archive/archive_names.h"
 #include "shared/archive/big_endian.h"
 #include "shared/archive/decoders.h"
@@ -31,14 +32,20 @@ void AppendIndexRecord(std::vector<uint8_t>& index, const std::string& shiftJisN
 }
 
 std::string CheckName(const std::string& name, std::optional<std::string>& shiftJis) {
-  if (!IsAcceptableRequestName(name)) return "\"" + name + "\" cannot be looked up by that name";
+  const std::string quoted = "\"" + name + "\"";
+  if (!IsAcceptableRequestName(name))
+    return ChosenText(quoted + " はその名前では探せません",
+                      quoted + " cannot be looked up by that name");
   std::string lowered = LowerAsciiLetters(name);
   if (StripPackedSuffix(lowered) != lowered) {
-    return "\"" + name + "\" ends in a format suffix and could not be looked up";
+    return ChosenText(quoted + " は形式の拡張子で終わるため探せません",
+                      quoted + " ends in a format suffix and could not be looked up");
   }
   shiftJis = Utf8ToShiftJis(name);
-  if (!shiftJis) return "\"" + name + "\" has no Shift-JIS form";
-  if (shiftJis->size() + 4 > kMaxEntryNameBytes) return "\"" + name + "\" is too long";
+  if (!shiftJis)
+    return ChosenText(quoted + " は Shift-JIS で表せません", quoted + " has no Shift-JIS form");
+  if (shiftJis->size() + 4 > kMaxEntryNameBytes)
+    return ChosenText(quoted + " は長すぎます", quoted + " is too long");
   return {};
 }
 
@@ -50,8 +57,11 @@ std::string FindSameLookupNames(const std::vector<std::string>& names,
   for (size_t i = 0; i < names.size(); ++i) {
     for (size_t j = i + 1; j < names.size(); ++j) {
       if (ShiftJisNamesEqualIgnoringCase(shiftJisNames[i], shiftJisNames[j])) {
-        return "\"" + names[i] + "\" and \"" + names[j] +
-               "\" would be the same entry for the game (letter case and Shift-JIS form)";
+        const std::string pair = "\"" + names[i] + "\" and \"" + names[j] + "\"";
+        return ChosenText("\"" + names[i] + "\" と \"" + names[j] +
+                              "\" はゲームからは同じ項目になります（英字の大小と Shift-JIS の形）",
+                          pair + " would be the same entry for the game (letter case and "
+                                 "Shift-JIS form)");
       }
     }
   }
@@ -90,7 +100,9 @@ bool UnpacksTo(const PackedChoice& packed, std::span<const uint8_t> original,
 std::string PackFolder(const std::string& sourceFolder, const std::string& outBase) {
   std::error_code error;
   std::filesystem::directory_iterator entries(sourceFolder, error);
-  if (error) return "cannot read folder " + sourceFolder;
+  if (error)
+    return ChosenText("フォルダー " + sourceFolder + " を読み込めません",
+                      "cannot read folder " + sourceFolder);
   std::vector<std::string> names;
   for (const std::filesystem::directory_entry& entry : entries) {
     if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
@@ -117,9 +129,11 @@ std::string PackFolder(const std::string& sourceFolder, const std::string& outBa
     int readError = 0;
     if (!ReadFileBytes(path, original, &readError)) return CannotRead(path, readError);
     PackedChoice packed = EncodeSmallest(original);
-    if (!UnpacksTo(packed, original, *buffers)) return "packing " + path + " failed its check";
+    if (!UnpacksTo(packed, original, *buffers))
+      return ChosenText(path + " の圧縮が検査で一致しませんでした",
+                        "packing " + path + " failed its check");
     if (data.size() + packed.bytes.size() > std::numeric_limits<uint32_t>::max()) {
-      return "the archive would exceed 4 GiB";
+      return ChosenText("アーカイブが 4 GiB を超えます", "the archive would exceed 4 GiB");
     }
     uint32_t start = static_cast<uint32_t>(data.size());
     data.insert(data.end(), packed.bytes.begin(), packed.bytes.end());

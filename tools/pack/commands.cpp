@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/ui_language.h"
 #include "shared/archive/archive_index.h"
 #include "shared/archive/archive_names.h"
 #include "shared/archive/archive_reader.h"
@@ -19,15 +20,28 @@
 namespace dusk {
 
 const char kDuskpackUsage[] =
-    "usage: duskpack pack SRC_DIR OUT_BASE\n"
-    "       duskpack list BASE\n"
-    "       duskpack extract BASE NAME OUT_FILE\n"
-    "       duskpack encode af|af2|af3 IN OUT\n"
-    "       duskpack decode PACKED OUT\n"
+    "usage: duskpack [--lang ja|en] pack SRC_DIR OUT_BASE\n"
+    "       duskpack [--lang ja|en] list BASE\n"
+    "       duskpack [--lang ja|en] extract BASE NAME OUT_FILE\n"
+    "       duskpack [--lang ja|en] encode af|af2|af3 IN OUT\n"
+    "       duskpack [--lang ja|en] decode PACKED OUT\n"
     "       duskpack --help | --version\n"
     "Packs the files of SRC_DIR into the archive OUT_BASE.afl and OUT_BASE.afd, lists the\n"
     "archive BASE (name, packing, packed and unpacked size), extracts one file of it, or\n"
-    "packs and unpacks a single file in one of the three packing formats.\n";
+    "packs and unpacks a single file in one of the three packing formats. --lang chooses the\n"
+    "language of the messages (else the system locale's).\n";
+
+const char kDuskpackUsageJapanese[] =
+    "使い方: duskpack [--lang ja|en] pack SRC_DIR OUT_BASE\n"
+    "        duskpack [--lang ja|en] list BASE\n"
+    "        duskpack [--lang ja|en] extract BASE NAME OUT_FILE\n"
+    "        duskpack [--lang ja|en] encode af|af2|af3 IN OUT\n"
+    "        duskpack [--lang ja|en] decode PACKED OUT\n"
+    "        duskpack --help | --version\n"
+    "SRC_DIR のファイルをアーカイブ OUT_BASE.afl と OUT_BASE.afd にまとめる、アーカイブ BASE\n"
+    "の一覧（名前、圧縮形式、圧縮後と展開後の大きさ）を出す、その一つのファイルを取り出す、\n"
+    "または一つのファイルを三つの圧縮形式のどれかで圧縮・展開します。--lang はメッセージの\n"
+    "言語を決めます（なければシステムのロケールの言語）。\n";
 
 namespace {
 
@@ -127,12 +141,19 @@ std::string List(const std::vector<std::string>& args, std::ostream& out) {
   // mean the index is damaged and entries may be missing from the listing.
   std::error_code sizeError;
   const uint64_t size = std::filesystem::file_size(base + ".afl", sizeError);
-  if (sizeError) return "cannot read " + base + ".afl";
+  if (sizeError)
+    return ChosenText(base + ".afl を読み込めません", "cannot read " + base + ".afl");
   if (offset != size) {
-    return base + ".afl is damaged: " + std::to_string(size - offset) +
-           " bytes at offset " + std::to_string(offset) + " are not a whole index record";
+    const std::string bytes = std::to_string(size - offset);
+    const std::string at = std::to_string(offset);
+    return ChosenText(base + ".afl は壊れています: オフセット " + at + " からの " + bytes +
+                          " バイトは索引の項目として完全ではありません",
+                      base + ".afl is damaged: " + bytes + " bytes at offset " + at +
+                          " are not a whole index record");
   }
-  if (broken > 0) return std::to_string(broken) + " entries of " + base + " do not unpack";
+  if (broken > 0)
+    return ChosenText(base + " の " + std::to_string(broken) + " 項目は展開できません",
+                      std::to_string(broken) + " entries of " + base + " do not unpack");
   return {};
 }
 
@@ -145,9 +166,13 @@ std::string Extract(const std::vector<std::string>& args) {
   }
   ArchiveReader reader(ArchiveOptions(base));
   std::string path = reader.ExtractFile(name);
-  if (!reader.found()) return "\"" + name + "\" is not in " + base;
+  const std::string quoted = "\"" + name + "\"";
+  if (!reader.found())
+    return ChosenText(quoted + " は " + base + " にありません", quoted + " is not in " + base);
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes)) return "cannot read the unpacked copy of \"" + name + "\"";
+  if (!ReadFileBytes(path, bytes))
+    return ChosenText(quoted + " の展開したコピーを読み込めません",
+                      "cannot read the unpacked copy of " + quoted);
   // Written like every other output, so a full disk keeps the old file whole.
   int error = 0;
   if (!WriteFileBytes(args[3], bytes, &error)) return CannotWrite(args[3], error);
@@ -156,12 +181,16 @@ std::string Extract(const std::vector<std::string>& args) {
 
 std::string Encode(const std::vector<std::string>& args) {
   std::optional<PackedFormat> format = FormatOfArgument(args[1]);
-  if (!format) return "unknown format \"" + args[1] + "\" (af, af2 or af3)";
+  if (!format)
+    return ChosenText("不明な形式 \"" + args[1] + "\"（af、af2 または af3）",
+                      "unknown format \"" + args[1] + "\" (af, af2 or af3)");
   std::vector<uint8_t> original;
   int readError = 0;
   if (!ReadFileBytes(args[2], original, &readError)) return CannotRead(args[2], readError);
   std::optional<std::vector<uint8_t>> packed = EncodePacked(*format, original);
-  if (!packed) return "an empty file cannot be packed as ." + args[1];
+  if (!packed)
+    return ChosenText("空のファイルは ." + args[1] + " に圧縮できません",
+                      "an empty file cannot be packed as ." + args[1]);
   int error = 0;
   if (!WriteFileBytes(args[3], *packed, &error)) return CannotWrite(args[3], error);
   return {};
@@ -169,12 +198,15 @@ std::string Encode(const std::vector<std::string>& args) {
 
 std::string Decode(const std::vector<std::string>& args) {
   std::optional<PackedFormat> format = PackedFormatOfName(LowerAsciiLetters(args[1]));
-  if (!format) return args[1] + " does not end in .af, .af2 or .af3";
+  if (!format)
+    return ChosenText(args[1] + " の拡張子が .af、.af2、.af3 のどれでもありません",
+                      args[1] + " does not end in .af, .af2 or .af3");
   auto buffers = std::make_unique<DecoderBuffers>();
   FileInput in;
   if (!in.Open(args[1])) return CannotRead(args[1], in.error());
   MemoryOutput out;
-  if (!DecodePackedStream(*format, in, out, *buffers)) return args[1] + " does not unpack";
+  if (!DecodePackedStream(*format, in, out, *buffers))
+    return ChosenText(args[1] + " は展開できません", args[1] + " does not unpack");
   int error = 0;
   if (!WriteFileBytes(args[2], out.bytes, &error)) return CannotWrite(args[2], error);
   return {};
@@ -207,20 +239,25 @@ const Command* FindCommand(const std::vector<std::string>& args) {
 }  // namespace
 
 std::string DuskpackCommandLineProblem(const std::vector<std::string>& args) {
-  if (args.empty()) return "no command given";
+  if (args.empty()) return ChosenText("コマンドがありません", "no command given");
   const Command* command = FindCommand(args);
   if (!command) {
-    return args[0].starts_with("-") ? UnknownArgument(args[0]) : "unknown command " + args[0];
+    if (args[0].starts_with("-")) return UnknownArgument(args[0], ChosenUiLanguage());
+    return ChosenText("不明なコマンド " + args[0], "unknown command " + args[0]);
   }
   if (args.size() == command->argumentCount + 1) return {};
-  return std::string(command->name) + " wants " + command->arguments + ", not " +
-         std::to_string(args.size() - 1) + (args.size() == 2 ? " argument" : " arguments");
+  const std::string given = std::to_string(args.size() - 1);
+  return ChosenText(std::string(command->name) + " の引数は " + command->arguments + " です（" +
+                        given + " 個ではありません）",
+                    std::string(command->name) + " wants " + command->arguments + ", not " +
+                        given + (args.size() == 2 ? " argument" : " arguments"));
 }
 
 int RunDuskpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string problem = DuskpackCommandLineProblem(args);
   if (!problem.empty()) {
-    err << "duskpack: " << problem << '\n' << kDuskpackUsage;
+    err << "duskpack: " << problem << '\n'
+        << (ChosenUiLanguage() == UiLanguage::kJapanese ? kDuskpackUsageJapanese : kDuskpackUsage);
     return kBadCommandLineStatus;
   }
   problem = FindCommand(args)->run(args, out);

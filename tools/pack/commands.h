@@ -8,6 +8,7 @@
 namespace dusk {
 
 extern const char kDuskpackUsage[];
+extern const char kDuskpackUsageJapanese[];
 
 // What is wrong with a command line (arguments after the program name), or empty when the
 // command exists and has its number of arguments.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/ui_language.h"
 #include "shared/files/file_block.h"
 #include "shared/files/regular_file.h"
 
@@ -12,7 +13,8 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int* er
 }
 
 std::string CannotRead(const std::string& path, int error) {
-  return "cannot read " + path + " (" + FileErrorText(error) + ")";
+  const std::string reason = " (" + FileErrorText(error) + ")";
+  return ChosenText(path + " を読み込めません" + reason, "cannot read " + path + reason);
 }
 
 bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, int* error) {
@@ -20,7 +22,8 @@ bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, int
 }
 
 std::string CannotWrite(const std::string& path, int error) {
-  return "cannot write " + path + " (" + FileErrorText(error) + ")";
+  const std::string reason = " (" + FileErrorText(error) + ")";
+  return ChosenText(path + " に書き込めません" + reason, "cannot write " + path + reason);
 }
 
 }  // namespace dusk

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/ui_language.h"
 #include "platform/working_folder.h"
 #include "shared/cli/standard_options.h"
 #include "tools/sim/sim_options.h"
@@ -12,12 +13,16 @@
 #include "tools/sim/sim_verify.h"
 
 int main(int argc, char** argv) {
-  const dusk::ProgramUsage program = {"dusksim", dusk::kSimUsage};
-  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, program)) return *answered;
-  dusk::SimOptions options;
+  const dusk::ProgramUsage program = {"dusksim", dusk::kSimUsage, dusk::kSimUsageJapanese};
   std::string error;
+  if (!dusk::TakeLanguageOption(argc, argv, error))
+    return dusk::RejectCommandLine(program, error, dusk::ChosenUiLanguage());
+  const dusk::UiLanguage language = dusk::ChosenUiLanguage();
+  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, program, language))
+    return *answered;
+  dusk::SimOptions options;
   if (!dusk::ParseSimOptions(argc, argv, options, error))
-    return dusk::RejectCommandLine(program, error);
+    return dusk::RejectCommandLine(program, error, language);
   // After the command line: asking for help or a wrong option makes no working folder.
   if (!dusk::EnterWorkingFolder()) return 1;
   if (options.action == dusk::SimAction::kVerify)

@@ -38,5 +38,6 @@ struct SimOptions {
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
 
 extern const char* const kSimUsage;
+extern const char* const kSimUsageJapanese;
 
 }  // namespace dusk

@@ -9,6 +9,7 @@
 #include "game/replay/ghost_run.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/ui_language.h"
 #include "tools/sim/sim_run.h"
 
 namespace dusk {
@@ -29,8 +30,10 @@ bool LoadGhost(const std::string& path, const PlayState& state, GhostRun& ghost,
                std::string& error) {
   if (LoadGhostRun(path, state.setup.mission, state.setup.difficulty, state.map, ghost))
     return true;
-  error = "cannot show the ghost of " + path +
-          ": the file cannot be read or is a run of another mission or difficulty";
+  error = ChosenText(path + " のゴーストを表示できません: ファイルを読めないか、別のミッション" +
+                         "か難易度の実行です",
+                     "cannot show the ghost of " + path +
+                         ": the file cannot be read or is a run of another mission or difficulty");
   return false;
 }
 
@@ -39,7 +42,8 @@ bool LoadGhost(const std::string& path, const PlayState& state, GhostRun& ghost,
 bool LoadMissionTextures(Renderer& renderer, const PlayState& state, const std::string& userMapPath,
                          std::string& error) {
   if (!LoadTextureGroup(renderer, 0) || !LoadTextureGroup(renderer, 1)) {
-    error = "cannot read the game's pictures from data/";
+    error = ChosenText("data/ からゲームの画像を読み込めません",
+                       "cannot read the game's pictures from data/");
     return false;
   }
   if (state.setup.mission == kUserMission) {
@@ -87,7 +91,8 @@ bool MissionPictureDrawer::Open(const PlayState& state, const std::string& userM
   p.surface =
       SDL_CreateRGBSurfaceWithFormat(0, kPictureWidth, kPictureHeight, 32, SDL_PIXELFORMAT_RGB888);
   if (!p.surface) {
-    error = std::string("cannot make the picture surface: ") + SDL_GetError();
+    error = ChosenText("画像の描画面を作れません: ", "cannot make the picture surface: ") +
+            SDL_GetError();
     return false;
   }
   p.device = std::make_unique<SdlRenderDevice>(p.surface);
@@ -99,7 +104,7 @@ bool MissionPictureDrawer::Open(const PlayState& state, const std::string& userM
   renderer.backBufferWidth = kPictureWidth;
   renderer.backBufferHeight = kPictureHeight;
   if (!CreateDevice(renderer, game.records)) {
-    error = "cannot make the software renderer";
+    error = ChosenText("ソフトウェアレンダラーを作れません", "cannot make the software renderer");
     return false;
   }
   return LoadMissionTextures(renderer, state, userMapPath, error);
@@ -122,7 +127,9 @@ bool MissionPictureDrawer::SavePng(const std::string& path, std::string& error) 
   if (ec) full = path;
   std::string reason;
   if (!SavePngFile(parts_->surface, full, reason)) {
-    error = "cannot write picture " + full.string() + ": " + reason;
+    error = ChosenText("画像 " + full.string() + " に書き込めません: ",
+                       "cannot write picture " + full.string() + ": ") +
+            reason;
     return false;
   }
   return true;
@@ -169,7 +176,8 @@ int RunSimulationWithPicture(SimOptions options, std::FILE* out, std::string& er
   const int status = RunSimulation(options, out, error, observer);
   if (status != 0) return status;
   if (!saved) {
-    error = "the mission ended before frame " + std::to_string(pictureFrame);
+    error = ChosenText("フレーム " + std::to_string(pictureFrame) + " の前にミッションが終わりました",
+                       "the mission ended before frame " + std::to_string(pictureFrame));
     return 1;
   }
   return 0;

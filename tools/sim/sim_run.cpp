@@ -12,6 +12,7 @@
 #include "game/replay/headless_mission.h"
 #include "game/replay/replay_file.h"
 #include "game/replay/replay_step.h"
+#include "platform/ui_language.h"
 #include "shared/files/regular_file.h"
 #include "shared/stagemap/stage_files.h"
 #include "tools/sim/sim_trace.h"
@@ -51,12 +52,14 @@ bool FeedFrame(PlayState& state, const ReplayFrame& frame) {
 bool LoadMap(const SimOptions& options, int32_t& mission, StageMap& map, std::string& error) {
   if (mission == kUserMission) {
     if (options.mapPath.empty()) {
-      error = "the replay is of a user map: give the map with --map FILE";
+      error = ChosenText("独自マップのリプレイです: --map FILE でマップを指定してください",
+                         "the replay is of a user map: give the map with --map FILE");
       return false;
     }
     std::memset(&map, 0, sizeof map);
     if (ReadStageMapFile(options.mapPath, map) < 0) {
-      error = "cannot read map file " + options.mapPath;
+      error = ChosenText("マップファイル " + options.mapPath + " を読み込めません",
+                         "cannot read map file " + options.mapPath);
       return false;
     }
     return true;
@@ -138,8 +141,9 @@ int RunSimulation(const SimOptions& options, std::FILE* out, std::string& error,
     int writeError = 0;
     if (!WriteReplayFile(options.recordPath, HeaderForMission(state, setup.startScore),
                          world->replay, &writeError)) {
-      error = "cannot write replay file " + options.recordPath + " (" +
-              FileErrorText(writeError) + ")";
+      const std::string reason = " (" + FileErrorText(writeError) + ")";
+      error = ChosenText("リプレイファイル " + options.recordPath + " に書き込めません" + reason,
+                         "cannot write replay file " + options.recordPath + reason);
       return 1;
     }
   }
@@ -153,7 +157,7 @@ bool CaptureMissionFrame(SimOptions options, int64_t frame, PlayState& out, std:
   bool captured = false;
   std::FILE* sink = std::fopen("/dev/null", "w");
   if (!sink) {
-    error = "cannot open /dev/null";
+    error = ChosenText("/dev/null を開けません", "cannot open /dev/null");
     return false;
   }
   const int status = RunSimulation(
@@ -167,7 +171,9 @@ bool CaptureMissionFrame(SimOptions options, int64_t frame, PlayState& out, std:
       });
   std::fclose(sink);
   if (status != 0) return false;
-  if (!captured) error = "the mission ended before frame " + std::to_string(frame);
+  if (!captured)
+    error = ChosenText("フレーム " + std::to_string(frame) + " の前にミッションが終わりました",
+                       "the mission ended before frame " + std::to_string(frame));
   return captured;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/play/play_state.h"
+#include "platform/ui_language.h"
 #include "shared/files/file_block.h"
 #include "shared/files/regular_file.h"
 #include "tools/sim/sim_options.h"
@@ -40,7 +41,7 @@ int HexDigit(char c) {
 }
 
 bool ParseDigestLine(const std::string& line, PinnedRun& run, std::string& error) {
-  error = "the digest line is malformed";
+  error = ChosenText("ダイジェストの行の形が正しくありません", "the digest line is malformed");
   if (line.rfind(kDigestsStart, 0) != 0) return false;
   size_t at = std::strlen(kDigestsStart);
   size_t end = at;
@@ -78,7 +79,8 @@ bool ReadWholeFile(const std::string& path, std::string& text, int& error) {
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& error) {
   int writeError = 0;
   if (WriteFileReplacing(path, text.data(), text.size(), &writeError)) return true;
-  error = "cannot write " + path + " (" + FileErrorText(writeError) + ")";
+  const std::string reason = " (" + FileErrorText(writeError) + ")";
+  error = ChosenText(path + " に書き込めません" + reason, "cannot write " + path + reason);
   return false;
 }
 
@@ -118,7 +120,8 @@ bool ParsePinnedRun(const std::string& text, PinnedRun& run, std::string& error)
   std::istringstream lines(text);
   std::string line;
   if (!std::getline(lines, line) || line.rfind(kSummaryStart, 0) != 0 || line.back() != '}') {
-    error = "the first line is not a dusksim summary line";
+    error = ChosenText("最初の行が dusksim の結果行ではありません",
+                       "the first line is not a dusksim summary line");
     return false;
   }
   run.summary = line;
@@ -140,7 +143,7 @@ bool PlayPinnedRun(const std::string& replayPath, PinnedRun& run, std::string& e
   run = PinnedRun{};
   std::FILE* out = std::tmpfile();
   if (out == nullptr) {
-    error = "no temporary file for the summary";
+    error = ChosenText("結果を書く一時ファイルを作れません", "no temporary file for the summary");
     return false;
   }
   const int status = RunSimulation(
@@ -164,8 +167,11 @@ int VerifyReplays(const std::vector<std::string>& replayPaths, std::FILE* out) {
     PinnedRun pinned, now;
     int readError = 0;
     if (!ReadWholeFile(summaryPath, text, readError)) {
-      std::fprintf(out, "%s: cannot read its summary %s (%s)\n", path.c_str(),
-                   summaryPath.c_str(), FileErrorText(readError).c_str());
+      const std::string reason = " (" + FileErrorText(readError) + ")";
+      std::fprintf(out, "%s: %s\n", path.c_str(),
+                   ChosenText("結果ファイル " + summaryPath + " を読み込めません" + reason,
+                              "cannot read its summary " + summaryPath + reason)
+                       .c_str());
       status = kVerifyUnreadable;
       continue;
     }
@@ -183,19 +189,26 @@ int VerifyReplays(const std::vector<std::string>& replayPaths, std::FILE* out) {
     const bool keepsDigests = !pinned.frameDigests.empty();
     const int64_t frame = keepsDigests ? FirstDifferingFrame(pinned, now) : -1;
     if (now.summary == pinned.summary && frame < 0) {
-      std::fprintf(out, "%s: agrees\n", path.c_str());
+      std::fprintf(out, "%s: %s\n", path.c_str(), ChosenText("一致", "agrees").c_str());
       continue;
     }
     if (status == kVerifyAgrees) status = kVerifyDiffers;
-    if (!keepsDigests)
-      std::fprintf(out, "%s: differs (its summary keeps no frame digests)\n", path.c_str());
-    else if (frame >= 0)
-      std::fprintf(out, "%s: differs from frame %lld on\n", path.c_str(),
-                   static_cast<long long>(frame));
-    else  // every frame agrees but the closing numbers do not
-      std::fprintf(out, "%s: differs only in the summary (all %zu frames agree)\n",
-                   path.c_str(), now.frameDigests.size());
-    std::fprintf(out, "  pinned: %s\n  now:    %s\n", pinned.summary.c_str(), now.summary.c_str());
+    std::string verdict;
+    if (!keepsDigests) {
+      verdict = ChosenText("異なります（結果ファイルにフレームのダイジェストがありません）",
+                           "differs (its summary keeps no frame digests)");
+    } else if (frame >= 0) {
+      const std::string at = std::to_string(frame);
+      verdict = ChosenText("フレーム " + at + " から異なります", "differs from frame " + at + " on");
+    } else {  // every frame agrees but the closing numbers do not
+      const std::string frames = std::to_string(now.frameDigests.size());
+      verdict = ChosenText("結果だけが異なります（" + frames + " フレームはすべて一致）",
+                           "differs only in the summary (all " + frames + " frames agree)");
+    }
+    std::fprintf(out, "%s: %s\n", path.c_str(), verdict.c_str());
+    std::fprintf(out, "%s%s\n%s%s\n", ChosenText("  固定: ", "  pinned: ").c_str(),
+                 pinned.summary.c_str(), ChosenText("  今回: ", "  now:    ").c_str(),
+                 now.summary.c_str());
   }
   return status;
 }
