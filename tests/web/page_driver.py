@@ -91,6 +91,17 @@ def decode_png(png):
     return rows
 
 
+# The band of "DUSKRIFT" on the title: x, y, width, height in design pixels.
+LOGO_BAND = (240, 110, 540, 60)
+
+
+def logo_shown(band):
+    """True when `band` (rows of (r, g, b) over LOGO_BAND) shows the title's logo: hundreds of
+    its orange pixels (the opening before it has only stars and its emblem there)."""
+    orange = sum(1 for row in band for (r, g, b) in row if r > 200 and 60 < g < 200 and b < 140)
+    return orange > 500
+
+
 class Browser:
     """One headless Chromium with one page. `profile` keeps IndexedDB between two browsers;
     `languages` is the browser's preferred languages ("ja-JP,ja": navigator.languages)."""
@@ -277,11 +288,8 @@ class Browser:
         return decode_png(base64.b64decode(shot["data"]))
 
     def title_shown(self):
-        """True when the title's logo is on the screen: hundreds of its orange pixels in the
-        band of "DUSKRIFT" (the opening before it has only stars and its emblem there)."""
-        band = self.screen_area(240, 110, 540, 60)
-        orange = sum(1 for row in band for (r, g, b) in row if r > 200 and 60 < g < 200 and b < 140)
-        return orange > 500
+        """True when the title's logo is on the screen (logo_shown)."""
+        return logo_shown(self.screen_area(*LOGO_BAND))
 
     def wait_for_title(self, skip=None, timeout=120):
         """Waits until the title menu is up, clicking at `skip` (when given) to cut the intro

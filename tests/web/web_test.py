@@ -241,9 +241,9 @@ def test_picture(site, game_dir):
 
 
 def title_shown(rows):
-    """The title's logo is up: hundreds of its orange pixels in the band of "DUSKRIFT"."""
-    return sum(1 for row in rows[110:170] for (r, g, b) in row[240:780]
-               if r > 200 and 60 < g < 200 and b < 140) > 500
+    """The title's logo is up in a whole picture (rows of (r, g, b))."""
+    x, y, width, height = page_driver.LOGO_BAND
+    return page_driver.logo_shown([row[x:x + width] for row in rows[y:y + height]])
 
 
 def desktop_title(game_dir, work):
