@@ -33,15 +33,17 @@ def desktop_timedemo(game_dir, replay):
 
 
 def page_to_title(browser, site):
-    """Seconds from navigating to the title menu drawn (the intro skipped by a click)."""
+    """Seconds from navigating to the title's logo on the screen, the intro skipped by quick
+    clicks (a fine poll: the figure should not carry the driver's own pauses)."""
     start = time.monotonic()
     browser.open(site.base + "index.html")
-    browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 60)
-    try:
-        browser.wait_for_title(SKIP_SPOT, timeout=60)
-    except page_driver.PageError:
-        return None
-    return time.monotonic() - start - 1  # less wait_for_title's pause for the fade-in
+    browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 60, step=0.05)
+    while not browser.title_shown():
+        if time.monotonic() - start > 60:
+            return None
+        browser.click(*SKIP_SPOT, pause=0.02)
+        browser.pump(0.05)
+    return time.monotonic() - start
 
 
 def main():

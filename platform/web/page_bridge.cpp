@@ -10,6 +10,7 @@ namespace dusk::page {
 namespace {
 
 bool yieldedThisFrame = false;
+bool frameOpen = false;  // drawn into since the last frame was shown
 
 // A string made by JavaScript (UTF-8 on the heap), taken over and freed.
 std::string TakeString(char* text) {
@@ -50,6 +51,10 @@ EM_JS(char*, JsBrowserLanguages, (), {
 });
 
 EM_JS(void, JsCountFrame, (), { Module.duskFramesShown = (Module.duskFramesShown || 0) + 1; });
+
+EM_JS(void, JsCountMidFrameYield, (), {
+  Module.duskMidFrameYields = (Module.duskMidFrameYields || 0) + 1;
+});
 
 EM_JS(int, JsPageActive, (), { return document.hasFocus() && !document.hidden ? 1 : 0; });
 
@@ -148,6 +153,7 @@ EM_JS(void, JsDownloadPng, (const unsigned char* rgba, int width, int height, co
 }  // namespace
 
 void Yield(std::uint32_t ms) {
+  if (frameOpen) JsCountMidFrameYield();
   RunMainLoopTasks();
   if (ms == 0)
     JsYieldNow();
@@ -161,6 +167,9 @@ void YieldOncePerFrame() {
   if (!yieldedThisFrame) Yield(0);
   yieldedThisFrame = false;
 }
+
+void NoteDrawing() { frameOpen = true; }
+void NoteFrameShown() { frameOpen = false; }
 
 bool PageActive() { return JsPageActive() != 0; }
 

@@ -16,6 +16,12 @@ void Yield(std::uint32_t ms);
 // (Module.duskFramesShown).
 void YieldOncePerFrame();
 
+// Drawing marks: the game drew into the canvas, and the frame it drew was handed over. A yield
+// between the two would let the browser show half a frame (and then, the canvas cleared, a
+// frame of the rest alone); such yields are counted in Module.duskMidFrameYields.
+void NoteDrawing();
+void NoteFrameShown();
+
 // True while the page is shown and has the input focus.
 bool PageActive();
 

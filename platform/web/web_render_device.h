@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gl/gl_render_device.h"
+#include "platform/web/page_bridge.h"
 
 namespace dusk {
 
@@ -17,8 +18,12 @@ class WebRenderDevice final : public RenderDevice {
   bool IsReady() const override { return gl_.IsReady(); }
   TextureHandle CreateTexture(const Image& image) override { return gl_.CreateTexture(image); }
   void DestroyTexture(TextureHandle texture) override { gl_.DestroyTexture(texture); }
-  void Clear(std::uint32_t argb) override { gl_.Clear(argb); }
+  void Clear(std::uint32_t argb) override {
+    page::NoteDrawing();
+    gl_.Clear(argb);
+  }
   void DrawQuad(TextureHandle texture, const Vertex (&corners)[4]) override {
+    page::NoteDrawing();
     gl_.DrawQuad(texture, corners);
   }
   void SetBlendMode(BlendMode mode) override { gl_.SetBlendMode(mode); }

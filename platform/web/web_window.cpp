@@ -117,7 +117,9 @@ bool WebWindow::TakeOutsideFullScreenChange(bool& fullScreen) {
 }
 
 void WebWindow::PumpEvents() {
-  page::Yield(0);
+  // No yield here: the frame gate pumps between drawing a frame and presenting it, and the
+  // browser shows the canvas whenever it gets the thread. The events gathered in the yields of
+  // the last present and the pacer's wait are taken now.
   // Focus is asked for, not followed by events: a page opened without focus gets no blur.
   active_ = page::PageActive();
   tapped_ = tappedPending_;
@@ -184,7 +186,10 @@ void WebWindow::DeleteContext() {
 void* WebWindow::FunctionAddress(const char* name) { return emscripten_webgl_get_proc_address(name); }
 
 // The browser shows the canvas when the game hands it the main thread.
-void WebWindow::Swap() { page::YieldOncePerFrame(); }
+void WebWindow::Swap() {
+  page::NoteFrameShown();
+  page::YieldOncePerFrame();
+}
 
 void WebWindow::OutputSize(int& drawableWidth, int& drawableHeight, int& windowWidth,
                            int& windowHeight) {

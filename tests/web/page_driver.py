@@ -171,7 +171,9 @@ class Browser:
             if time.monotonic() > deadline:
                 raise PageError("the browser did not answer in time")
             import select
-            ready, _, _ = select.select([self.from_browser], [], [], 0.5)
+            # Never past the deadline: pump() asks for short waits.
+            wait = min(0.5, max(0.0, deadline - time.monotonic()))
+            ready, _, _ = select.select([self.from_browser], [], [], wait)
             if ready:
                 chunk = os.read(self.from_browser, 1 << 20)
                 if not chunk:

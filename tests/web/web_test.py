@@ -49,6 +49,14 @@ def open_game(browser, site):
     browser.wait_for_title()
 
 
+def check_whole_frames(browser, where):
+    """The browser shows the canvas whenever the game yields: a yield between drawing and
+    presenting shows half a frame, then a black one with the rest (the pointer's icon)."""
+    torn = browser.evaluate("Module.duskMidFrameYields || 0")
+    if torn:
+        fail("%s: the game yielded %d times in the middle of a frame" % (where, torn))
+
+
 def read_records(browser):
     return browser.evaluate("(function(){try{return Array.from(FS.readFile('%s'));}"
                             "catch(e){return null;}})()" % RECORDS)
@@ -80,6 +88,7 @@ def test_timedemos(site, game_dir):
                 print("%s: browser %s (%.1f fps), dusksim %s" % (name, got, page["fps"], want))
                 if got != want:
                     fail("%s: the browser's timedemo ended %s, dusksim --replay %s" % (name, got, want))
+                check_whole_frames(browser, name)
 
 
 def test_first_start(site):
@@ -310,6 +319,7 @@ def test_title(site, game_dir):
         browser.wait_for_title()
         browser.pump(1)
         page_png = browser.canvas_png()
+        check_whole_frames(browser, "opening and title")
     keep_pictures("title", page_png, desktop_png)
     pictures = [page_driver.decode_png(png) for png in (page_png, desktop_png)]
     # The menu's entries follow the menu language and the pointer: left out of both.
