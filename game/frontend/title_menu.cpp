@@ -33,6 +33,12 @@ void StepIntro(GameState& game, TitleScene& scene) {
     scene.page = kMainPage;
     return;
   }
+  // R and E cut the intro short as a click does, and then act on the main page: the menu is
+  // already on the screen, so a player takes them as live.
+  if (game.rKeyFlag || game.mapLoadRequest) {
+    scene.page = kMainPage;
+    return;
+  }
   if (scene.introFirst < kIntroFirstFrames)
     ++scene.introFirst;
   else if (scene.introSecond < kIntroSecondFrames)

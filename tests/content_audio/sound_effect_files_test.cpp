@@ -85,12 +85,16 @@ std::string ReadBytes(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-TEST(SoundEffectFiles, RebuildingGivesIdenticalBytes) {
+// From a copy of the definitions in another folder, as another checkout would build them: the
+// sounds must not depend on where the source tree lies.
+TEST(SoundEffectFiles, RebuildingElsewhereGivesIdenticalBytes) {
   namespace fs = std::filesystem;
   const fs::path out = fs::temp_directory_path() / ("dusk_sounds_" + std::to_string(::getpid()));
-  fs::create_directories(out);
+  const fs::path sources = out / "another checkout" / "sounds";
+  fs::create_directories(sources);
+  fs::copy(std::string(DUSK_SOURCE_DIR) + "/tools/content/audio/sounds", sources);
   std::string command = std::string(DUSK_MAKE_SOUNDS) + " " + out.string();
-  for (const auto& entry : fs::directory_iterator(std::string(DUSK_SOURCE_DIR) + "/tools/content/audio/sounds"))
+  for (const auto& entry : fs::directory_iterator(sources))
     command += " '" + entry.path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const SoundEffectFile& f : kSoundEffectFiles) {

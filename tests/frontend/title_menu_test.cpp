@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "game/frontend/attract_demo.h"
@@ -45,6 +46,7 @@ class TitleRun : public ::testing::Test {
         mouse.buttons[0] = step.fire;
         mouse.buttons[1] = step.cancel;
       }
+      if (onRead) onRead(read);
       if (read > limit) game.platform.window.closeRequests = 1;
     };
     return RunTitleMenu(*game, 0);
@@ -55,6 +57,7 @@ class TitleRun : public ::testing::Test {
   std::filesystem::path recordsPath = std::filesystem::temp_directory_path() /
                                       ("dusk_title_" + std::to_string(getpid()) + ".dat");
   int reads = 0;
+  std::function<void(int read)> onRead;  // more of the script: keys
 };
 
 // Main page entries: start 374, select 422, config 470, ranking 518, exit 566 (x 512).
@@ -68,6 +71,16 @@ TEST_F(TitleRun, FireButtonSkipsTheIntro) {
   EXPECT_EQ(Run({{0, 512, 100}, {5, 512, 100, true}, {8, 512, 100}, {20, 512, 566, true}}),
             kTitleExit);
   EXPECT_LT(reads, kAfterIntro);
+}
+
+TEST_F(TitleRun, TheShelfKeyDuringTheIntroOpensTheShelf) {
+  // R at frame 5 (HID code 21), long before the intro's end: the shelf comes in, a right click
+  // leaves it, and the exit click at frame 150 answers while the intro would still be running.
+  onRead = [this](int read) { game.platform.input.keys[21] = read >= 5 && read < 9; };
+  EXPECT_EQ(Run({{0, 512, 100}, {80, 512, 100, false, true}, {84, 512, 100},
+                 {150, 512, 566, true}}),
+            kTitleExit);
+  EXPECT_LT(reads, kAfterIntro + 70);
 }
 
 TEST_F(TitleRun, StartAnswersANewGame) {

@@ -106,6 +106,13 @@ uint32_t HashName(const std::string& text) {
   return h;
 }
 
+// The noise of a layer is drawn from the definition's file name alone: the folder the source
+// tree was checked out into must not change the sounds the build makes.
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 bool ParseSoundDefinition(const std::string& text, const std::string& sourceName,
@@ -141,7 +148,7 @@ bool ParseSoundDefinition(const std::string& text, const std::string& sourceName
       out.fileName = tokens[1];
     } else if (keyword == "layer") {
       SoundLayer layer;
-      layer.seed = HashName(sourceName) + static_cast<uint32_t>(out.layers.size()) * 7919u;
+      layer.seed = HashName(FileNameOf(sourceName)) + static_cast<uint32_t>(out.layers.size()) * 7919u;
       for (size_t i = 1; i < tokens.size(); ++i) {
         const size_t eq = tokens[i].find('=');
         if (eq == std::string::npos) return fail("expected key=value, got " + tokens[i]);
