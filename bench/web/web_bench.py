@@ -16,7 +16,6 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "web"))
 import page_driver  # noqa: E402
 
-SKIP_SPOT = (512, 100)   # a click there skips the intro (the benchmark clicks at once)
 
 
 def site_bytes(site):
@@ -41,7 +40,7 @@ def page_to_title(browser, site):
     while not browser.title_shown():
         if time.monotonic() - start > 60:
             return None
-        browser.click(*SKIP_SPOT, pause=0.02)
+        browser.click(*page_driver.SKIP_SPOT, pause=0.02)
         browser.pump(0.05)
     return time.monotonic() - start
 

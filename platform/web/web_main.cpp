@@ -1,14 +1,17 @@
 // duskrift in the browser: the game in the page's working folder, on the web backend; or, with
 // ?timedemo=FILE.rpf in the page's address, a replay played as fast as the browser draws it,
 // its JSON line printed to the console and put in the page's title. With &frames=N only its
-// first N frames are played and the last of them stays on the canvas.
+// first N frames are played and the last of them stays on the canvas. ?lang=ja|en chooses the
+// menu language.
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/shell/startup.h"
@@ -54,6 +57,13 @@ int RunPageTimedemo(dusk::WebPlatform& platform, const std::string& name, int fr
   return status;
 }
 
+std::optional<dusk::UiLanguage> LanguageOfQuery(std::string code) {
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (code == "ja") return dusk::UiLanguage::kJapanese;
+  if (code == "en") return dusk::UiLanguage::kEnglish;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main() {
@@ -80,6 +90,10 @@ int main() {
   // stored yet) has English menus unless the browser prefers Japanese.
   options.systemLanguage =
       dusk::UiLanguageOfCode(dusk::BrowserLanguageCode(dusk::page::BrowserLanguages()));
+  // ?lang=ja or ?lang=en chooses the menu language as the desktop's --lang does (a page that
+  // links the game in one language); any other value is left to the browser and the records.
+  if (const std::optional<dusk::UiLanguage> chosen = LanguageOfQuery(dusk::page::QueryValue("lang")))
+    options.chosenLanguage = chosen;
   const int status = dusk::RunGame(platform.services(), options);
   dusk::page::Report("duskrift: the game has ended (" + std::to_string(status) + ")");
   return status;

@@ -95,6 +95,10 @@ def decode_png(png):
 LOGO_BAND = (240, 110, 540, 60)
 
 
+# A click here skips the opening and the title's intro and chooses nothing on the main page.
+SKIP_SPOT = (512, 100)
+
+
 def logo_shown(band):
     """True when `band` (rows of (r, g, b) over LOGO_BAND) shows the title's logo: hundreds of
     its orange pixels (the opening before it has only stars and its emblem there)."""
@@ -294,9 +298,8 @@ class Browser:
         return logo_shown(self.screen_area(*LOGO_BAND))
 
     def wait_for_title(self, skip=None, timeout=120):
-        """Waits until the title menu is up, clicking at `skip` (when given) to cut the intro
-        short. The game's pointer follows the mouse's movement, not its place: a click may land
-        on a menu entry, so tests let the intro run out."""
+        """Waits until the title menu is up, clicking at `skip` (when given) to cut the opening
+        and the title's intro short; a spot of the logo (SKIP_SPOT) is no menu entry."""
         deadline = time.monotonic() + timeout
         while not self.title_shown():
             if time.monotonic() > deadline:
@@ -306,6 +309,15 @@ class Browser:
                 self.click(*skip)
             self.pump(0.2)
         self.pump(1)  # the menu's fade-in
+
+    def wait_for_picture(self, shown, what, timeout):
+        """Waits until `shown()` is true of the screen."""
+        deadline = time.monotonic() + timeout
+        while not shown():
+            if time.monotonic() > deadline:
+                raise PageError("%s did not come up in %ds; console: %s" % (
+                    what, timeout, " | ".join(self.console[-8:])))
+            self.pump(0.25)
 
     def canvas_png(self):
         """The canvas as shown (PNG bytes), from the screen at the canvas's place."""

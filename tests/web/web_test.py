@@ -6,7 +6,9 @@
   web_test.py storage SITE              a setting changed on the title (L: the menu language) is
                                         in common.dat after a reload; a failed write is reported
   web_test.py first_start SITE          a first start takes the browser's language: English
-                                        menus unless it prefers Japanese
+                                        menus unless it prefers Japanese; ?lang= chooses
+  web_test.py ranking SITE              a mission retired from the pause menu, the ranking entry
+                                        written by shooting letters, the ranking kept on reload
   web_test.py hostile SITE              a hostile replay through the shelf's file picker gets its
                                         message, and the game goes on
   web_test.py picture SITE GAME_DIR     a mission frame drawn by WebGL matches dusksim's picture
@@ -36,6 +38,17 @@ DEMOS = 5
 # common.dat: the menu language's place (bytes 0x198..0x19B, little-endian; 1 English).
 LANGUAGE_OFFSET = 0x198
 RECORDS = "/duskrift/save/common.dat"
+# common.dat's ranking: 20 places of (score, difficulty), then their six-letter names.
+RANKING_OFFSET = 0x7C
+RANKING_NAMES_OFFSET = 0x11C
+RANKING_PLACES = 20
+# Design pixels: the title's "start", the pause menu's "retire", the ranking entry's letters
+# D, U, S, K (grid cell k of row r at (32 + 64 k, 240 + 64 r)) and its end key.
+START_ENTRY = (512, 374)
+RETIRE_ENTRY = (512, 332)
+NAME_CELLS = [(288, 240), (352, 304), (224, 304), (736, 240)]
+NAME_END_KEY = (512, 432)
+AWAY_FROM_LETTERS = (8, 760)
 
 
 def fail(text):
@@ -43,10 +56,10 @@ def fail(text):
     sys.exit(1)
 
 
-def open_game(browser, site):
-    browser.open(site.base + "index.html")
+def open_game(browser, site, query=""):
+    browser.open(site.base + "index.html" + query)
     browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 60)
-    browser.wait_for_title()
+    browser.wait_for_title(page_driver.SKIP_SPOT)
 
 
 def check_whole_frames(browser, where):
@@ -92,19 +105,22 @@ def test_timedemos(site, game_dir):
 
 
 def test_first_start(site):
-    # (the browser's languages, the menu language after one L on a first start: 0 Japanese)
-    cases = [("en-US,en", 0), ("ja-JP,ja,en-US", 1), ("ja", 1), ("de-DE,ja", 0)]
-    for languages, after_l in cases:
+    # (the browser's languages, the page's query, the menu language after one L on a first
+    # start: 0 Japanese). ?lang= chooses the language whatever the browser prefers.
+    cases = [("en-US,en", "", 0), ("ja-JP,ja,en-US", "", 1), ("ja", "", 1), ("de-DE,ja", "", 0),
+             ("en-US,en", "?lang=ja", 1), ("ja", "?lang=EN", 0), ("ja", "?lang=de", 1)]
+    for languages, query, after_l in cases:
         with page_driver.Browser(height=900, languages=languages) as browser:
             seen = browser.evaluate("navigator.languages.join(':')")
-            open_game(browser, site)
+            open_game(browser, site, query)
             browser.press("KeyL", "l", "l")
             written = browser.wait_for("(function(){try{return Array.from(FS.readFile('%s'));}"
                                        "catch(e){return null;}})()" % RECORDS, 20)
             if language(written) != after_l:
-                fail("%s (navigator.languages %s): after L the menu language is %d, not %d"
-                     % (languages, seen, language(written), after_l))
-            print("%s: first start %s" % (languages, "English" if after_l == 0 else "Japanese"))
+                fail("%s%s (navigator.languages %s): after L the menu language is %d, not %d"
+                     % (languages, query, seen, language(written), after_l))
+            print("%s%s: first start %s" % (languages, query,
+                                            "English" if after_l == 0 else "Japanese"))
 
 
 def test_storage(site):
@@ -137,6 +153,80 @@ def test_storage(site):
             if "QuotaExceededError" not in text:
                 fail("the failed write was reported as %r" % text)
             print("a failed write-back is reported: %r" % text[:80])
+    finally:
+        subprocess.run(["rm", "-rf", profile])
+
+
+def mission_shown(browser):
+    """True when the mission's gauges are on the screen (hundreds of cyan pixels of the energy
+    bar under the picture)."""
+    band = browser.screen_area(200, 676, 600, 12)
+    return sum(1 for row in band for (r, g, b) in row if r < 120 and g > 150 and b > 150) > 500
+
+
+def ranking_entry_shown(browser):
+    """True when the ranking entry's grid is on the screen: its third row, the digits 0 to 9,
+    in orange at their ten cells."""
+    band = browser.screen_area(0, 356, 672, 26)
+
+    def orange(cell):
+        return sum(1 for row in band for (r, g, b) in row[32 + 64 * cell - 10:32 + 64 * cell + 10]
+                   if r > 180 and 100 < g < 220 and b < 120)
+    return all(orange(cell) > 30 for cell in range(10))
+
+
+def test_ranking(site):
+    """The whole way of a game that ends: a mission started from the title, the pause menu's
+    "retire", the game over, the ranking entry written by shooting letters, and the ranking
+    kept over a reload."""
+    profile = tempfile.mkdtemp(prefix="dusk-web-ranking-")
+    try:
+        with page_driver.Browser(profile=profile, height=900) as browser:
+            open_game(browser, site)
+            # A ranking that any score enters (the default one needs 10,000 points).
+            browser.press("KeyL", "l", "l")
+            records = bytearray(browser.wait_for(
+                "(function(){try{return Array.from(FS.readFile('%s'));}catch(e){return null;}})()"
+                % RECORDS, 20))
+            for place in range(RANKING_PLACES):
+                struct.pack_into("<i", records, RANKING_OFFSET + 8 * place, -1)
+            browser.evaluate("FS.writeFile('%s', new Uint8Array(%s))" % (RECORDS, json.dumps(list(records))))
+            browser.wait_for("!Module.duskStorage.syncing", 20)
+            open_game(browser, site)
+
+            browser.click(*START_ENTRY)
+            browser.wait_for_picture(lambda: mission_shown(browser), "the mission", 60)
+            browser.pump(1)
+            browser.press("Escape", "Escape")
+            browser.pump(1.5)
+            browser.click(*RETIRE_ENTRY)
+            # The game over comes in and waits for a press; then the ranking entry. A click
+            # at the lower left corner goes on, and on the entry shoots away from the letters.
+            deadline = time.monotonic() + 60
+            while not ranking_entry_shown(browser):
+                if time.monotonic() > deadline:
+                    fail("the ranking entry did not come up after the retire")
+                browser.click(*AWAY_FROM_LETTERS)
+                browser.pump(0.5)
+            browser.pump(1)
+            for cell in NAME_CELLS:
+                browser.click(*cell)
+                browser.pump(1.2)  # the letter flies into the name
+            browser.click(*NAME_END_KEY)
+            browser.pump(3)
+            check_whole_frames(browser, "the game and the ranking entry")
+            written = read_records(browser)
+            name = bytes(written[RANKING_NAMES_OFFSET:RANKING_NAMES_OFFSET + 6])
+            if name != b"dusk  ":
+                fail("the ranking's first name is %r after the entry, not 'dusk'" % name)
+            browser.wait_for("!Module.duskStorage.syncing", 20)
+            browser.pump(1)
+            open_game(browser, site)
+            kept = read_records(browser)
+            if kept != written:
+                fail("after the reload the ranking differs: %r" %
+                     bytes(kept[RANKING_NAMES_OFFSET:RANKING_NAMES_OFFSET + 12]))
+            print("ranking entry 'dusk' written and kept over the reload")
     finally:
         subprocess.run(["rm", "-rf", profile])
 
@@ -380,6 +470,8 @@ def main():
             test_storage(site)
         elif command == "first_start":
             test_first_start(site)
+        elif command == "ranking":
+            test_ranking(site)
         elif command == "hostile":
             test_hostile(site)
         elif command == "picture":
