@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "game/mission/mission_scene.h"
 #include "game/render/text.h"
 #include "shared/records/mission_time.h"
 
@@ -30,6 +31,12 @@ std::string FontSafeName(const std::string& name, size_t length) {
   return safe;
 }
 
+ShelfLabel OutcomeLabel(const ReplayOutcome& outcome) {
+  if (!outcome.known || outcome.Cleared()) return {};
+  if (outcome.result == kMissionGameOver) return {"game over", logo_sheet::kShelfGameOver};
+  return {"unfinished", logo_sheet::kShelfUnfinished};
+}
+
 ShelfRowTexts ShelfRowText(const ShelfEntry& entry, const std::array<std::string, 5>& names) {
   ShelfRowTexts row;
   row.date = ShelfDate(entry.modified);
@@ -47,7 +54,8 @@ ShelfRowTexts ShelfRowText(const ShelfEntry& entry, const std::array<std::string
     row.score = "      ...";
     return row;
   }
-  row.time = FormatMissionTime(entry.outcome.Cleared() ? entry.outcome.clock : -1);
+  if (entry.outcome.Cleared()) row.time = FormatMissionTime(entry.outcome.clock);
+  row.outcome = OutcomeLabel(entry.outcome);
   std::snprintf(number, sizeof number, "%9d", entry.outcome.score);
   row.score = number;
   return row;

@@ -8,16 +8,28 @@
 #include <string>
 
 #include "game/replay/replay_shelf.h"
+#include "shared/pictures/screen_layout.h"
 
 namespace dusk {
+
+// A label of the shelf: the small font's text in English, its picture in logo.bmp in Japanese.
+struct ShelfLabel {
+  const char* english = nullptr;  // nullptr: no label
+  SheetRect japanese{};
+};
 
 struct ShelfRowTexts {
   std::string mission;     // "  3", "  3 *" for the best replay; a file's name when not playable
   std::string difficulty;  // the difficulty's name
-  std::string time;        // "mm:ss.hh"; "--:--.--" when not cleared; "..." until played back
+  std::string time;        // "mm:ss.hh" when cleared; "..." until played back
+  ShelfLabel outcome;      // in the time's place: what became of a run that did not clear
   std::string score;       // right-aligned in 9; "..." until played back
   std::string date;        // "yyyy/mm/dd hh:mm", local time
 };
+
+// What became of a replay's run that did not clear ("game over", "unfinished": its records end
+// before the mission does); no label for a cleared run or one not yet played back.
+ShelfLabel OutcomeLabel(const ReplayOutcome& outcome);
 
 ShelfRowTexts ShelfRowText(const ShelfEntry& entry, const std::array<std::string, 5>& names);
 

@@ -116,6 +116,7 @@ void DrawTitle(GameState& game, const TitleScene& scene) {
   if (scene.page == kIntro && scene.firstVisit)
     DrawFade(renderer, 255 - 4 * scene.introFirst);
   if (Leaving(scene.page)) DrawFade(renderer, 4 * scene.endFade);
+  if (scene.darkness > 0) DrawFade(renderer, scene.darkness);
   EndFrame(renderer);
 }
 

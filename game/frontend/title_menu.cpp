@@ -25,6 +25,7 @@ void Enter(GameState& game, TitleScene& scene, int firstVisit) {
   LoadScreenSet(game.renderer, kTitleScreenSet);
   game.sound.Music().RequestMusic("bgm04.ogg");
   game.snapshot.fireButton1 = 0;
+  ReturnToShelf(game, scene);
 }
 
 void StepIntro(GameState& game, TitleScene& scene) {
@@ -146,6 +147,7 @@ int RunTitleMenu(GameState& game, int firstVisit) {
     }
     StepDiagonalBackdrop(game);
     StepPulse(scene.pulse);
+    scene.darkness = std::max(scene.darkness - kDarknessStep, 0);
     StepPage(game, scene);
     scene.previousFire = game.snapshot.fireButton1 != 0;
     scene.previousCancel = game.snapshot.fireButton2 != 0;

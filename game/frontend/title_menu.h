@@ -15,6 +15,7 @@ inline constexpr int kTitleReplay = 99;
 inline constexpr int kTitleUserStage = 999;
 
 // firstVisit is 0 only for the first call after the opening; later visits fade in from black.
+// After a replay chosen on the replay shelf the title opens on the shelf, at the watched row.
 int RunTitleMenu(GameState& game, int firstVisit);
 
 }  // namespace dusk

@@ -41,6 +41,7 @@ inline constexpr int kFadeFull = 255;
 inline constexpr int kIntroFirstFrames = 64;
 inline constexpr int kIntroSecondFrames = 99;
 inline constexpr int kLeavingFrames = 64;
+inline constexpr int kDarknessStep = 4;  // back on the shelf from a replay: light in 64 frames
 
 // The replay shelf: the listed files, their playing back, and where the list stands. Row
 // entries.size() is "other file...".
@@ -62,6 +63,7 @@ struct TitleScene {
   int bestFade = 0;          // the best-time table
   int shelfFade = 0;         // the replay shelf
   int endFade = 0;           // leaving: 0 .. 65
+  int darkness = 0;          // back on the shelf from a watched replay: lightens from black
   MenuHighlight highlight;
   MenuPulse pulse;
   int idle = 0;
@@ -95,6 +97,9 @@ void StepRankingPage(GameState& game, TitleScene& scene);
 void StepBestPage(GameState& game, TitleScene& scene);
 // Lists replay/ anew and starts the shelf's fade in.
 void OpenShelf(GameState& game, TitleScene& scene);
+// Back from a replay chosen on the shelf (game.shelfReturn): the shelf as it was left, the
+// watched row chosen and in view, coming in from black. Nothing when no replay was chosen there.
+void ReturnToShelf(GameState& game, TitleScene& scene);
 // Plays the listed replays back, a slice per frame, while the shelf is shown.
 void StepShelfChecks(GameState& game, TitleScene& scene);
 void StepShelfPage(GameState& game, TitleScene& scene);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "game/frontend/menu_drawing.h"
 #include "game/frontend/shelf_rows.h"
@@ -35,7 +36,7 @@ constexpr float kArrowX = 4.0f;  // left of the bar's bracket
 // Columns of the small-font rows (16 pixels a character).
 constexpr float kMissionX = 80.0f;
 constexpr float kDifficultyX = 208.0f;
-constexpr float kTimeX = 400.0f;
+constexpr float kTimeX = 384.0f;  // room for "unfinished" before the score
 constexpr float kScoreX = 544.0f;  // 9 places, right-aligned
 constexpr float kDateX = 704.0f;
 
@@ -81,6 +82,14 @@ int KeyedSelection(const ShelfView& shelf, std::uint32_t keys) {
   return std::clamp(row, 0, last);
 }
 
+// The title answers 99 and the sequencer plays the loaded replay; keeping the shelf's place
+// brings the player back to it afterwards.
+void Watch(GameState& game, TitleScene& scene, int row) {
+  const ShelfView& shelf = scene.shelf;
+  game.shelfReturn = ShelfPlace{shelf.entries, row, shelf.top};
+  scene.answer = kTitleReplay;
+}
+
 void GoBack(GameState& game, TitleScene& scene) {
   game.sound.PlaySoundEffect(kSoundMenuCancel, 0, false);
   scene.page = kFromShelf;
@@ -92,7 +101,7 @@ void Choose(GameState& game, TitleScene& scene, int row) {
   ShelfView& shelf = scene.shelf;
   if (OtherFileRow(shelf, row)) {
     game.sound.PlaySoundEffect(kSoundMenuConfirm, 0, false);
-    if (RunReplayLoader(game) == kTitleReplay) scene.answer = kTitleReplay;
+    if (RunReplayLoader(game) == kTitleReplay) Watch(game, scene, row);
     return;
   }
   const ShelfEntry& entry = shelf.entries[static_cast<size_t>(row)];
@@ -101,7 +110,7 @@ void Choose(GameState& game, TitleScene& scene, int row) {
     return;
   }
   game.sound.PlaySoundEffect(kSoundMenuConfirm, 0, false);
-  if (LoadChosenReplay(game, entry.path) == kDialogChose) scene.answer = kTitleReplay;
+  if (LoadChosenReplay(game, entry.path) == kDialogChose) Watch(game, scene, row);
 }
 
 void DrawShelfLabel(GameState& game, const char* english, const SheetRect& japanese, float x, float y,
@@ -140,6 +149,8 @@ void DrawRow(GameState& game, const ShelfEntry& entry, float y, int alpha) {
   if (entry.status != ShelfStatus::kPlayable) return;
   DrawTextSmall(renderer, row.difficulty, 0, kDifficultyX, y, 0, alpha);
   DrawTextSmall(renderer, row.time, 0, kTimeX, y, 0, alpha);
+  if (row.outcome.english)
+    DrawShelfLabel(game, row.outcome.english, row.outcome.japanese, kTimeX, y, alpha, kRise);
   DrawTextSmall(renderer, row.score, 0, kScoreX, y, 0, alpha);
   DrawTextSmall(renderer, row.date, 0, kDateX, y, 0, alpha);
 }
@@ -167,6 +178,25 @@ void OpenShelf(GameState& game, TitleScene& scene) {
   scene.shelfFade = 0;
   scene.highlight = MenuHighlight{};
   game.sound.PlaySoundEffect(kSoundMenuConfirm, 0, false);
+}
+
+void ReturnToShelf(GameState& game, TitleScene& scene) {
+  if (!game.shelfReturn) return;
+  ShelfView& shelf = scene.shelf;
+  shelf = ShelfView{};
+  shelf.entries = std::move(game.shelfReturn->entries);
+  shelf.selection = std::clamp(game.shelfReturn->selection, 0, RowCount(shelf) - 1);
+  shelf.top = game.shelfReturn->top;
+  game.shelfReturn.reset();
+  KeepSelectionShown(shelf);
+  // Outcomes already found stay; only replays not yet played back are played.
+  shelf.checker = std::make_unique<ShelfChecker>();
+  shelf.lastX = game.snapshot.designX;
+  shelf.lastY = game.snapshot.designY;
+  scene.page = kShelfPage;
+  scene.mainFade = 0;
+  scene.shelfFade = kFadeFull;
+  scene.darkness = kFadeFull;
 }
 
 void StepShelfChecks(GameState& game, TitleScene& scene) {

@@ -43,6 +43,14 @@ struct ShelfEntry {
   ReplayOutcome outcome;
 };
 
+// Where the shelf stood when one of its rows was chosen for watching: the title comes back to
+// the same list afterwards, with that row chosen and in view, and plays nothing again.
+struct ShelfPlace {
+  std::vector<ShelfEntry> entries;
+  int selection = 0;  // the chosen row
+  int top = 0;        // the first row shown
+};
+
 // Outcomes found in this run, by file identity, so reopening the shelf plays nothing twice.
 using ReplayOutcomeCache = std::map<std::string, ReplayOutcome>;
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/input/input_devices.h"
@@ -137,6 +138,8 @@ struct GameState {
   GhostSplit ghostSplit;
   KeptRuns sessionBests;  // this session's new best runs: their ghosts need no file
   ReplayOutcomeCache replayOutcomes;  // what the shelf's replays played to, found this run
+  // Set while a replay chosen on the shelf is watched: the title opens on the shelf again.
+  std::optional<ShelfPlace> shelfReturn;
   BestReplaySaver bestReplaySaver;  // a new best time's replay, written on its own thread
 
   // Front end: the backdrop particles shared by the title, ranking, ending and mission stars.

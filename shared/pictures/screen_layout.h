@@ -60,6 +60,9 @@ constexpr SheetRect kShelfDifficulty{128, 368, 128, 24};
 constexpr SheetRect kShelfTime{256, 368, 128, 24};
 constexpr SheetRect kShelfScore{384, 368, 128, 24};
 constexpr SheetRect kShelfDate{0, 392, 128, 24};
+// In a row's time column, what became of a run that did not clear.
+constexpr SheetRect kShelfGameOver{128, 392, 160, 32};
+constexpr SheetRect kShelfUnfinished{288, 392, 160, 32};
 }  // namespace logo_sheet
 
 // ending.bmp: a picture of 512 x 480 cut into eight strips of 60 rows (0, 60 k, 512, 60),

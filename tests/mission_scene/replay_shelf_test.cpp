@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::SceneRun;
 
-constexpr int kScanR = 21, kScanReturn = 40, kScanEscape = 41, kScanDown = 81;
+constexpr int kScanR = 21, kScanReturn = 40, kScanEscape = 41, kScanEnd = 77, kScanDown = 81,
+              kScanUp = 82;
 const std::array<std::string, 5> kNames = {"easy", "normal", "hard", "nightmare", "inferno"};
 
 // Answers every dialog with the same path and counts the questions.
@@ -188,7 +189,7 @@ TEST(ShelfRows, SayWhatTheReplayPlaysTo) {
   };
   const Case cases[] = {
       {&cleared, " 12 *", "nightmare", "01:23.31", "   123456"},
-      {&ranOut, " 12", "nightmare", "--:--.--", "       40"},
+      {&ranOut, " 12", "nightmare", "", "       40"},  // its outcome stands in the time's place
       {&pending, " 12 *", "nightmare", "   ...", "      ..."},
       {&damaged, "stage003 hard best ?2?.rpf", "", "", ""},
   };
@@ -200,6 +201,45 @@ TEST(ShelfRows, SayWhatTheReplayPlaysTo) {
     EXPECT_EQ(row.score, c.score);
   }
   EXPECT_EQ(FontSafeName("abcdefghijklmnopqrstuvwxyz.rpf", 12), "abcdefghi...");
+}
+
+bool SameRect(const SheetRect& a, const SheetRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// A run that did not clear says what became of it, in the time column, in both languages:
+// the English text in the small font, the Japanese picture. A cleared run shows its time.
+TEST(ShelfRows, SayHowARunThatDidNotClearEnded) {
+  struct Case {
+    int32_t result;
+    const char* time;
+    const char* english;  // nullptr: no outcome label
+    SheetRect japanese;
+  };
+  const Case cases[] = {
+      {kMissionCleared, "00:50.00", nullptr, {}},
+      {kMissionGameOver, "", "game over", logo_sheet::kShelfGameOver},
+      {0, "", "unfinished", logo_sheet::kShelfUnfinished},  // its records ended first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    ShelfEntry entry;
+    entry.status = ShelfStatus::kPlayable;
+    entry.header = ReplayHeader{1, 4, 3000, 0};
+    entry.outcome = ReplayOutcome{true, c.result, 3000, 900};
+    const ShelfRowTexts row = ShelfRowText(entry, kNames);
+    EXPECT_EQ(row.time, c.time);
+    EXPECT_EQ(row.score, "      900");
+    if (c.english == nullptr) {
+      EXPECT_EQ(row.outcome.english, nullptr);
+      continue;
+    }
+    ASSERT_NE(row.outcome.english, nullptr);
+    EXPECT_STREQ(row.outcome.english, c.english);
+    EXPECT_TRUE(SameRect(row.outcome.japanese, c.japanese));
+  }
+  // Not yet played back: no outcome to tell.
+  EXPECT_EQ(OutcomeLabel(ReplayOutcome{}).english, nullptr);
 }
 
 // The whole way: the title's R opens the shelf, Down twice and Return choose the third row,
@@ -264,6 +304,85 @@ TEST_F(ShelfFolder, KeysChooseARowThatIsWatchedAsAFileReplay) {
   // Watched, not played: no best time, and the player's difficulty is back.
   EXPECT_EQ(game.records.bestTimes[0][2], kNoBestTime);
   EXPECT_EQ(game.records.difficulty, 1);
+}
+
+// Back from a replay chosen on the shelf, the title opens on the shelf again: the same list,
+// the watched row still chosen (Return plays it again) and where it was shown (a click there
+// plays it again), and nothing played back a second time. Escape then leads to the main page.
+TEST_F(ShelfFolder, WatchingAReplayReturnsToTheShelfAtItsRow) {
+  // 20 runs of mission 2 whose records end at different frames (each ends the watching there):
+  // 21 rows with "other file...", 17 shown.
+  for (int i = 0; i < 20; ++i)
+    Record(File("run" + std::to_string(10 + i) + ".rpf"), 2, 1, 400 + 10 * i);
+  const std::vector<ShelfEntry> listed = ListReplayShelf(replay_.string(), kNames, {});
+  ASSERT_EQ(listed.size(), 20u);
+  const int kWatchedRow = 19;  // End ("other file...", the list scrolled to rows 4..20), Up
+  const int kWatchedY = 120 + 32 * (kWatchedRow - 4);
+  GameState& game = run_.game();
+  game.records.difficulty = 3;
+  game.records.ghostHidden = 1;
+  game.recordsPath = run_.folder().path("common.dat").string();
+
+  int reads = 0, titles = 0, titleRead = 0, readyAt = 0;
+  std::vector<int> watchedRecords;
+  run_.SetScript([&](GameState& g, ScriptedInput& input, int) {
+    ++reads;
+    const int since = reads - titleRead;
+    input.mouse.buttons[0] = false;
+    input.keys[kScanR] = input.keys[kScanEnd] = input.keys[kScanUp] = false;
+    input.keys[kScanReturn] = input.keys[kScanEscape] = false;
+    if (reads == 1) {
+      input.mouse.x = 512;  // above the rows
+      input.mouse.y = 100;
+    }
+    if (titles == 1) {
+      input.mouse.buttons[0] = since == 5;  // skips the intro
+      input.keys[kScanR] = since == 20;
+      input.keys[kScanEnd] = since == 100;
+      input.keys[kScanUp] = since == 104;
+      // Chosen once every replay has been played back for its outcome.
+      if (since > 105 && readyAt == 0 && g.replayOutcomes.size() == 20) readyAt = since;
+      input.keys[kScanReturn] = readyAt > 0 && since == readyAt + 2;
+    } else if (titles == 2) {
+      input.keys[kScanReturn] = since == 30;  // the pointer has not moved
+    } else if (titles == 3) {
+      if (since >= 30) input.mouse.y = kWatchedY;
+      input.mouse.buttons[0] = since == 40;
+    } else if (titles == 4) {
+      input.keys[kScanEscape] = since == 30;
+      if (since >= 100) input.mouse.y = 566;  // the main page's "exit"
+      input.mouse.buttons[0] = since == 110;
+    }
+    // Moved while watching, the pointer rests on another row when the shelf comes back.
+    if (g.replayMode == kReplayPlayback) input.mouse.y = 200;
+    if (reads > 30000) g.quitFlag = true;  // never hangs
+  });
+  SceneFunctions scenes;
+  scenes.opening = [](GameState&) {};
+  scenes.titleMenu = [&](GameState& g, int firstVisit) {
+    ++titles;
+    titleRead = reads;
+    return RunTitleMenu(g, firstVisit);
+  };
+  scenes.mission = [&](GameState& g, int mission) {
+    watchedRecords.push_back(g.replayFrameCount);
+    EXPECT_EQ(mission, 2);
+    EXPECT_EQ(g.records.difficulty, 1);
+    // Forgotten here: anything played back again on the shelf would be found anew.
+    g.replayOutcomes.clear();
+    return RunMission(g, mission);
+  };
+  scenes.rankingEntry = scenes.ending = scenes.cheatList = [](GameState&) {};
+  scenes.unlockNotice = [](GameState&, int) {};
+  RunSequencer(game, scenes);
+
+  ASSERT_LT(reads, 30000);
+  EXPECT_EQ(titles, 4);
+  const int32_t expected = listed[kWatchedRow].records;
+  EXPECT_EQ(watchedRecords, std::vector<int>(3, expected));
+  EXPECT_TRUE(game.replayOutcomes.empty());
+  EXPECT_FALSE(game.shelfReturn.has_value());
+  EXPECT_EQ(game.records.difficulty, 3);  // the player's own, after every watching
 }
 
 // The mouse: the wheel scrolls the list; a damaged row is not played; "other file..." at the

@@ -190,6 +190,8 @@ std::vector<PictureCell> BuildCells() {
       At(kLogo, logo_sheet::kShelfBestNote, "replay shelf note ＊ ベストリプレイ"),
       At(kLogo, logo_sheet::kShelfDamaged, "replay shelf status 破損"),
       At(kLogo, logo_sheet::kShelfUserMap, "replay shelf status 独自マップ"),
+      At(kLogo, logo_sheet::kShelfGameOver, "replay shelf outcome ゲームオーバー (time column)"),
+      At(kLogo, logo_sheet::kShelfUnfinished, "replay shelf outcome 途中終了 (records end first)"),
       At(kLogo, logo_sheet::kShelfMission, "replay shelf column ミッション"),
       At(kLogo, logo_sheet::kShelfDifficulty, "replay shelf column 難易度"),
       At(kLogo, logo_sheet::kShelfTime, "replay shelf column タイム"),

@@ -299,6 +299,8 @@ QImage DrawLogoSheet() {
       {&kShelfBestNote, "＊ ベストリプレイ", 18, &SilverRamp()},
       {&kShelfDamaged, "破損", 20, &EmberRamp()},
       {&kShelfUserMap, "独自マップ", 20, &SilverRamp()},
+      {&kShelfGameOver, "ゲームオーバー", 18, &EmberRamp()},
+      {&kShelfUnfinished, "途中終了", 18, &SilverRamp()},
       {&kShelfMission, "ミッション", 18, &GoldRamp()},
       {&kShelfDifficulty, "難易度", 18, &GoldRamp()},
       {&kShelfTime, "タイム", 18, &GoldRamp()},
