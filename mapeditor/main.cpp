@@ -6,6 +6,7 @@
 #include "mapeditor/editor_sheets.h"
 #include "mapeditor/main_frame.h"
 #include "platform/message_box.h"
+#include "platform/program_start.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/ui_language.h"
 #include "platform/working_folder.h"
@@ -29,11 +30,9 @@ constexpr dusk::ProgramUsage kProgram = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string languageError;
-  if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(kProgram, languageError, dusk::ChosenUiLanguage());
+  if (const auto answered = dusk::TakeStartOptions(argc, argv, kProgram, dusk::AnswerBeforeQt))
+    return *answered;
   const dusk::UiLanguage language = dusk::ChosenUiLanguage();
-  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram, language)) return *answered;
   QApplication app(argc, argv);
   if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram, language))
     return *rejected;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/program_start.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/ui_language.h"
@@ -28,11 +29,9 @@ constexpr dusk::ProgramUsage kProgram = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string languageError;
-  if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(kProgram, languageError, dusk::ChosenUiLanguage());
+  if (const auto answered = dusk::TakeStartOptions(argc, argv, kProgram, dusk::AnswerBeforeQt))
+    return *answered;
   const dusk::UiLanguage language = dusk::ChosenUiLanguage();
-  if (const auto answered = dusk::AnswerBeforeQt(argc, argv, kProgram, language)) return *answered;
   QApplication app(argc, argv);
   if (const auto rejected = dusk::RejectLeftoverArguments(argc, argv, kProgram, language))
     return *rejected;

@@ -9,6 +9,7 @@
 #include "game/shell/timedemo.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/message_box.h"
+#include "platform/program_start.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/ui_language.h"
 #include "platform/working_folder.h"
@@ -58,12 +59,8 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string languageError;
-  if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(kProgram, languageError, dusk::ChosenUiLanguage());
+  if (const auto answered = dusk::TakeStartOptions(argc, argv, kProgram)) return *answered;
   const dusk::UiLanguage language = dusk::ChosenUiLanguage();
-  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, kProgram, language))
-    return *answered;
   CommandLine line;
   if (const std::string problem = ParseCommandLine(argc, argv, line); !problem.empty())
     return dusk::RejectCommandLine(kProgram, problem, language);

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "platform/program_start.h"
 #include "platform/ui_language.h"
 #include "platform/working_folder.h"
 #include "shared/cli/standard_options.h"
@@ -8,12 +9,8 @@
 int main(int argc, char** argv) {
   const dusk::ProgramUsage program = {"duskpack", dusk::kDuskpackUsage,
                                       dusk::kDuskpackUsageJapanese};
-  std::string languageError;
-  if (!dusk::TakeLanguageOption(argc, argv, languageError))
-    return dusk::RejectCommandLine(program, languageError, dusk::ChosenUiLanguage());
+  if (const auto answered = dusk::TakeStartOptions(argc, argv, program)) return *answered;
   const dusk::UiLanguage language = dusk::ChosenUiLanguage();
-  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, program, language))
-    return *answered;
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::string problem = dusk::DuskpackCommandLineProblem(args);
   if (!problem.empty()) return dusk::RejectCommandLine(program, problem, language);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/program_start.h"
 #include "platform/ui_language.h"
 #include "platform/working_folder.h"
 #include "shared/cli/standard_options.h"
@@ -14,12 +15,9 @@
 
 int main(int argc, char** argv) {
   const dusk::ProgramUsage program = {"dusksim", dusk::kSimUsage, dusk::kSimUsageJapanese};
-  std::string error;
-  if (!dusk::TakeLanguageOption(argc, argv, error))
-    return dusk::RejectCommandLine(program, error, dusk::ChosenUiLanguage());
+  if (const auto answered = dusk::TakeStartOptions(argc, argv, program)) return *answered;
   const dusk::UiLanguage language = dusk::ChosenUiLanguage();
-  if (const auto answered = dusk::AnswerHelpOrVersion(argc, argv, program, language))
-    return *answered;
+  std::string error;
   dusk::SimOptions options;
   if (!dusk::ParseSimOptions(argc, argv, options, error))
     return dusk::RejectCommandLine(program, error, language);
