@@ -17,7 +17,6 @@ sys.path.insert(0, os.path.join(here, "..", "..", "tests", "web"))
 import page_driver  # noqa: E402
 
 
-
 def site_bytes(site):
     return sum(os.path.getsize(os.path.join(root, name))
                for root, _, names in os.walk(site) for name in names)

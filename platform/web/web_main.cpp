@@ -57,11 +57,11 @@ int RunPageTimedemo(dusk::WebPlatform& platform, const std::string& name, int fr
   return status;
 }
 
+// ?lang=ja or ?lang=en, in any case; nothing for another value or none.
 std::optional<dusk::UiLanguage> LanguageOfQuery(std::string code) {
   for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (code == "ja") return dusk::UiLanguage::kJapanese;
-  if (code == "en") return dusk::UiLanguage::kEnglish;
-  return std::nullopt;
+  if (code != "ja" && code != "en") return std::nullopt;
+  return dusk::UiLanguageOfCode(code);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ int main() {
       dusk::UiLanguageOfCode(dusk::BrowserLanguageCode(dusk::page::BrowserLanguages()));
   // ?lang=ja or ?lang=en chooses the menu language as the desktop's --lang does (a page that
   // links the game in one language); any other value is left to the browser and the records.
-  if (const std::optional<dusk::UiLanguage> chosen = LanguageOfQuery(dusk::page::QueryValue("lang")))
+  if (const auto chosen = LanguageOfQuery(dusk::page::QueryValue("lang")))
     options.chosenLanguage = chosen;
   const int status = dusk::RunGame(platform.services(), options);
   dusk::page::Report("duskrift: the game has ended (" + std::to_string(status) + ")");

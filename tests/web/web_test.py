@@ -38,6 +38,9 @@ DEMOS = 5
 # common.dat: the menu language's place (bytes 0x198..0x19B, little-endian; 1 English).
 LANGUAGE_OFFSET = 0x198
 RECORDS = "/duskrift/save/common.dat"
+# Its bytes in the page, or null while there is none.
+RECORDS_BYTES = ("(function(){try{return Array.from(FS.readFile('%s'));}catch(e){return null;}})()"
+                 % RECORDS)
 # common.dat's ranking: 20 places of (score, difficulty), then their six-letter names.
 RANKING_OFFSET = 0x7C
 RANKING_NAMES_OFFSET = 0x11C
@@ -71,8 +74,7 @@ def check_whole_frames(browser, where):
 
 
 def read_records(browser):
-    return browser.evaluate("(function(){try{return Array.from(FS.readFile('%s'));}"
-                            "catch(e){return null;}})()" % RECORDS)
+    return browser.evaluate(RECORDS_BYTES)
 
 
 def language(records):
@@ -114,8 +116,7 @@ def test_first_start(site):
             seen = browser.evaluate("navigator.languages.join(':')")
             open_game(browser, site, query)
             browser.press("KeyL", "l", "l")
-            written = browser.wait_for("(function(){try{return Array.from(FS.readFile('%s'));}"
-                                       "catch(e){return null;}})()" % RECORDS, 20)
+            written = browser.wait_for(RECORDS_BYTES, 20)
             if language(written) != after_l:
                 fail("%s%s (navigator.languages %s): after L the menu language is %d, not %d"
                      % (languages, query, seen, language(written), after_l))
@@ -130,8 +131,7 @@ def test_storage(site):
         with page_driver.Browser(profile=profile, height=900, languages="ja-JP,ja") as browser:
             open_game(browser, site)
             browser.press("KeyL", "l", "l")
-            written = browser.wait_for("(function(){try{return Array.from(FS.readFile('%s'));}"
-                                       "catch(e){return null;}})()" % RECORDS, 20)
+            written = browser.wait_for(RECORDS_BYTES, 20)
             if language(written) != 1:
                 fail("L wrote menu language %d, not 1 (English)" % language(written))
             # The write-back to IndexedDB runs after the file is replaced.
@@ -185,12 +185,11 @@ def test_ranking(site):
             open_game(browser, site)
             # A ranking that any score enters (the default one needs 10,000 points).
             browser.press("KeyL", "l", "l")
-            records = bytearray(browser.wait_for(
-                "(function(){try{return Array.from(FS.readFile('%s'));}catch(e){return null;}})()"
-                % RECORDS, 20))
+            records = bytearray(browser.wait_for(RECORDS_BYTES, 20))
             for place in range(RANKING_PLACES):
                 struct.pack_into("<i", records, RANKING_OFFSET + 8 * place, -1)
-            browser.evaluate("FS.writeFile('%s', new Uint8Array(%s))" % (RECORDS, json.dumps(list(records))))
+            browser.evaluate("FS.writeFile('%s', new Uint8Array(%s))" %
+                             (RECORDS, json.dumps(list(records))))
             browser.wait_for("!Module.duskStorage.syncing", 20)
             open_game(browser, site)
 
